@@ -1,0 +1,31 @@
+#!/bin/bash
+# Regenerates the unit and resource pictures (assets/Image*.jpg) and the
+# window and program icons (assets/icons/*.png) from the hand-drawn XPM
+# sources in assets/src. Run it by hand after editing a source and check in
+# the results; the build only uses the generated files.
+# Needs ImageMagick (convert).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+src=assets/src
+command -v convert >/dev/null || { echo "convert not found: install imagemagick" >&2; exit 1; }
+
+# The pictures are tiny pixel art: keep them baseline, full-resolution
+# colour (4:4:4) and high quality so one-pixel outlines stay crisp, and
+# force RGB so all-grey pictures don't come out as greyscale files.
+for i in $(seq 1 19); do
+    convert "$src/Image$i.xpm" \
+        -background white -alpha remove -alpha off \
+        -colorspace sRGB -type TrueColor \
+        -strip -interlace None -sampling-factor 1x1 -quality 95 \
+        "assets/Image$i.jpg"
+done
+
+# Icons keep their transparency; leave out time stamps so rerunning the
+# script doesn't change files that were not edited.
+mkdir -p assets/icons
+for name in window-icon program-icon-16 program-icon-32 program-icon-128; do
+    convert "$src/$name.xpm" -strip \
+        -define png:exclude-chunks=date,time \
+        "PNG32:assets/icons/$name.png"
+done
