@@ -38,11 +38,12 @@ public:
 
 private:
     constexpr TExtended(bool negative, uint64_t significand, int32_t power)
-        : negative_(negative), significand_(significand), power_(power) {}
+        : significand_(significand), power_(power), negative_(negative) {}
 
-    bool negative_ = false;
+    // In this order the value packs into 16 bytes and travels in two registers.
     uint64_t significand_ = 0;  // zero, or with bit 63 set
     int32_t power_ = 0;         // value = significand × 2^power
+    bool negative_ = false;
 };
 
 }  // namespace army

@@ -1,0 +1,7 @@
+// The army calculation with the time sums in hardware long double: the yardstick the software
+// arithmetic is timed against. Not part of the program.
+#pragma once
+
+#include "model/army.h"
+
+army::TArmyResult CalculateArmyWithLongDouble(const army::TArmyInput& input);

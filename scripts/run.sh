@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the calculator and opens its window.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/deps.sh run
+
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRIVOLT_BUILD_TESTS=OFF
+cmake --build build/release --target brivolt
+exec build/release/ui/brivolt
