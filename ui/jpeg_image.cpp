@@ -1,4 +1,4 @@
-#include "jpeg_image.h"
+#include "ui/jpeg_image.h"
 
 #include <csetjmp>
 #include <cstdio>  // jpeglib.h needs FILE and size_t declared first
@@ -72,8 +72,8 @@ bool ReadRows(Session* session, unsigned char* pixels, std::size_t stride) {
 }  // namespace
 
 QImage DecodeJpeg(const QByteArray& data) {
-    if (data.isEmpty() || static_cast<unsigned long long>(data.size()) >
-                              std::numeric_limits<unsigned long>::max()) {
+    if (data.isEmpty() ||
+        static_cast<unsigned long long>(data.size()) > std::numeric_limits<unsigned long>::max()) {
         return {};
     }
 

@@ -17,7 +17,7 @@
 #include <unistd.h>
 #endif
 
-#include "jpeg_image.h"
+#include "ui/jpeg_image.h"
 
 namespace {
 
@@ -166,23 +166,22 @@ QList<std::pair<QByteArray, QByteArray>> BrokenInputs() {
     }
     cases.append({"end-of-image marker missing", good.left(good.size() - 2)});
     cases.append({"end-of-image marker half there", good.left(good.size() - 1)});
-    cases.append({"scan data overwritten with 0xFF",
-                  Overwritten(good, scanMiddle, QByteArray(6, '\xFF'))});
+    cases.append(
+        {"scan data overwritten with 0xFF", Overwritten(good, scanMiddle, QByteArray(6, '\xFF'))});
     cases.append({"end-of-image marker inside scan data",
                   Overwritten(good, scanMiddle, QByteArray("\xFF\xD9", 2))});
     cases.append({"unexpected restart marker inside scan data",
                   Overwritten(good, scanMiddle, QByteArray("\xFF\xD0", 2))});
-    cases.append({"frame header marker unknown", Overwritten(good, frame - 3, QByteArray("\x4B", 1))});
-    cases.append({"Huffman table length past the end",
-                  PutBigEndian16(good, huffman + 2, 0xFFF0)});
+    cases.append(
+        {"frame header marker unknown", Overwritten(good, frame - 3, QByteArray("\x4B", 1))});
+    cases.append({"Huffman table length past the end", PutBigEndian16(good, huffman + 2, 0xFFF0)});
     cases.append({"zero height", PutBigEndian16(good, frame + 1, 0)});
     cases.append({"zero width", PutBigEndian16(good, frame + 3, 0)});
     cases.append({"frame header claims 60000 x 60000",
                   PutBigEndian16(PutBigEndian16(good, frame + 1, 60000), frame + 3, 60000)});
     cases.append({"4097 pixels wide", EncodeSplit(4097, 2, JCS_RGB, kRed, kBlue)});
     cases.append({"4097 pixels high", EncodeSplit(2, 4097, JCS_RGB, kRed, kBlue)});
-    cases.append({"progressive",
-                  EncodeSplit(18, 18, JCS_RGB, kRed, kBlue, Layout::Progressive)});
+    cases.append({"progressive", EncodeSplit(18, 18, JCS_RGB, kRed, kBlue, Layout::Progressive)});
     cases.append({"CMYK", EncodeSplit(18, 18, JCS_CMYK, kRed, kBlue)});
     return cases;
 }
@@ -221,15 +220,13 @@ void JpegImageTest::decodesValidImages_data() {
         << EncodeSplit(18, 18, JCS_RGB, kRed, kBlue, Layout::FullChroma) << 18 << 18 << kRed
         << kBlue;
     QTest::newRow("18x18 colour, restart markers")
-        << EncodeSplit(18, 18, JCS_RGB, kRed, kBlue, Layout::Restarts) << 18 << 18 << kRed
-        << kBlue;
+        << EncodeSplit(18, 18, JCS_RGB, kRed, kBlue, Layout::Restarts) << 18 << 18 << kRed << kBlue;
     QTest::newRow("16x16 colour, blue|red")
         << EncodeSplit(16, 16, JCS_RGB, kBlue, kRed) << 16 << 16 << kBlue << kRed;
-    QTest::newRow("5x3 colour") << EncodeSplit(5, 3, JCS_RGB, kRed, kBlue, Layout::FullChroma)
-                                << 5 << 3 << kRed << kBlue;
-    QTest::newRow("18x18 greyscale")
-        << EncodeSplit(18, 18, JCS_GRAYSCALE, kDarkGrey, kLightGrey) << 18 << 18 << kDarkGrey
-        << kLightGrey;
+    QTest::newRow("5x3 colour") << EncodeSplit(5, 3, JCS_RGB, kRed, kBlue, Layout::FullChroma) << 5
+                                << 3 << kRed << kBlue;
+    QTest::newRow("18x18 greyscale") << EncodeSplit(18, 18, JCS_GRAYSCALE, kDarkGrey, kLightGrey)
+                                     << 18 << 18 << kDarkGrey << kLightGrey;
     QTest::newRow("4096x2, the widest accepted")
         << EncodeSplit(4096, 2, JCS_RGB, kRed, kBlue) << 4096 << 2 << kRed << kBlue;
     QTest::newRow("2x4096, the highest accepted")

@@ -1,0 +1,163 @@
+#include "ui/Unit1.h"
+
+#include <QFile>
+#include <QIcon>
+#include <QMessageBox>
+#include <QPixmap>
+#include <array>
+#include <string>
+#include <utility>
+
+#include "model/army.h"
+#include "ui/about_text.h"
+#include "ui/jpeg_image.h"
+#include "ui/label_width.h"
+#include "ui_Unit1.h"
+
+namespace {
+
+QString ToQString(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+std::string ToUtf8(const QString& text) { return text.toStdString(); }
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm1>()) {
+    Q_INIT_RESOURCE(assets);  // the pictures live in this static library
+    ui->setupUi(this);
+    move(214, 165);  // where the window was designed to open
+    setWindowIcon(QIcon(QStringLiteral(":/icons/window-icon.png")));
+    ui->Label2->setBackgroundRole(QPalette::Button);
+    LoadPictures();
+    ConnectCommands();
+    ConnectSelectors();
+    FormCreate();
+    FitTextLabels(ui->ClientArea);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::ConnectCommands() {
+    connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(ui->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+}
+
+// The twelve selectors are one exclusive group. Only the checked one is a tab stop, so Tab
+// enters the group at the selection; the arrow keys move the check within it.
+void TForm1::ConnectSelectors() {
+    const std::pair<QRadioButton*, void (TForm1::*)()> selectors[] = {
+        {ui->RB01, &TForm1::RB01Click}, {ui->RB02, &TForm1::RB02Click},
+        {ui->RB03, &TForm1::RB03Click}, {ui->RB04, &TForm1::RB04Click},
+        {ui->RB05, &TForm1::RB05Click}, {ui->RB06, &TForm1::RB06Click},
+        {ui->RB07, &TForm1::RB07Click}, {ui->RB08, &TForm1::RB08Click},
+        {ui->RB00, &TForm1::RB00Click}, {ui->RB10, &TForm1::RB10Click},
+        {ui->RB11, &TForm1::RB11Click}, {ui->RB12, &TForm1::RB12Click},
+    };
+    for (const auto& [selector, handler] : selectors) {
+        selector->setFocusPolicy(selector->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+        connect(selector, &QRadioButton::toggled, this, [this, selector, handler](bool checked) {
+            selector->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+            if (checked) {
+                (this->*handler)();
+            }
+        });
+    }
+}
+
+void TForm1::LoadPictures() {
+    QLabel* const pictures[] = {
+        ui->Image1,  ui->Image2,  ui->Image3,  ui->Image4,  ui->Image5,  ui->Image6,  ui->Image7,
+        ui->Image8,  ui->Image9,  ui->Image10, ui->Image11, ui->Image12, ui->Image13, ui->Image14,
+        ui->Image15, ui->Image16, ui->Image17, ui->Image18, ui->Image19,
+    };
+    for (std::size_t i = 0; i < std::size(pictures); ++i) {
+        QFile file(QStringLiteral(":/pictures/Image%1.jpg").arg(i + 1));
+        const QImage image = file.open(QIODevice::ReadOnly) ? DecodeJpeg(file.readAll()) : QImage();
+        if (!image.isNull()) {  // a damaged picture leaves its box empty
+            pictures[i]->setPixmap(QPixmap::fromImage(image));
+        }
+    }
+}
+
+void TForm1::SetLabelText(QLabel* label, const std::string& text) {
+    label->setText(ToQString(text));
+    FitWidthToText(label);
+}
+
+void TForm1::FormCreate() { ShowUnitPrice(army::ukSpearman); }
+
+void TForm1::ShowUnitPrice(army::TUnitKind kind) {
+    const army::TUnitSpec& unit = army::UnitCatalog[kind];
+    SetLabelText(ui->CostOne1, std::to_string(unit.Wood));
+    SetLabelText(ui->CostOne2, std::to_string(unit.Clay));
+    SetLabelText(ui->CostOne3, std::to_string(unit.Iron));
+    SetLabelText(ui->PeopOne, std::to_string(unit.Population));
+}
+
+void TForm1::Button1Click() {
+    QLineEdit* const countEdits[] = {ui->Kol01, ui->Kol02, ui->Kol03, ui->Kol04,
+                                     ui->Kol05, ui->Kol06, ui->Kol07, ui->Kol08,
+                                     ui->Kol09, ui->Kol10, ui->Kol11, ui->Kol12};
+    army::TArmyInput input;
+    input.BarracksLevelText = ToUtf8(ui->Kaz->text());
+    input.StableLevelText = ToUtf8(ui->Kon->text());
+    input.WorkshopLevelText = ToUtf8(ui->Mas->text());
+    for (std::size_t kind = 0; kind < army::UnitKindCount; ++kind) {
+        input.CountTexts[kind] = ToUtf8(countEdits[kind]->text());
+    }
+
+    const army::TArmyResult result = army::CalculateArmy(input);
+    if (result.CapPaladinCount) {
+        ui->Kol11->setText(QStringLiteral("1"));
+    }
+    SetLabelText(ui->Cost1, result.WoodTotalText);
+    SetLabelText(ui->Cost2, result.ClayTotalText);
+    SetLabelText(ui->Cost3, result.IronTotalText);
+    SetLabelText(ui->PeopAll, result.PopulationTotalText);
+
+    const std::pair<std::array<QLabel*, 4>, const army::TTimeTexts&> rows[] = {
+        {{ui->Time0, ui->Time1, ui->Time2, ui->Time3}, result.InfantryTimeTexts},
+        {{ui->TimeK0, ui->TimeK1, ui->TimeK2, ui->TimeK3}, result.CavalryTimeTexts},
+        {{ui->TimeT0, ui->TimeT1, ui->TimeT2, ui->TimeT3}, result.SiegeTimeTexts},
+    };
+    for (const auto& [labels, texts] : rows) {
+        for (std::size_t part = 0; part < labels.size(); ++part) {
+            SetLabelText(labels[part], texts[part]);
+        }
+    }
+}
+
+void TForm1::Button2Click() {
+    for (QLineEdit* count : {ui->Kol01, ui->Kol02, ui->Kol03, ui->Kol04, ui->Kol05, ui->Kol06,
+                             ui->Kol07, ui->Kol08, ui->Kol09, ui->Kol10, ui->Kol11, ui->Kol12}) {
+        count->setText(QStringLiteral("0"));
+    }
+    for (QLineEdit* level : {ui->Kaz, ui->Kon, ui->Mas}) {
+        level->setText(QStringLiteral("1"));
+    }
+    for (QLabel* result : {ui->Cost1, ui->Cost2, ui->Cost3, ui->PeopAll, ui->Time0, ui->Time1,
+                           ui->Time2, ui->Time3, ui->TimeK0, ui->TimeK1, ui->TimeK2, ui->TimeK3,
+                           ui->TimeT0, ui->TimeT1, ui->TimeT2, ui->TimeT3}) {
+        SetLabelText(result, "0");
+    }
+}
+
+void TForm1::Button3Click() {
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("О программе:"), ToQString(AboutText()),
+                    QMessageBox::Ok, this);
+    box.exec();
+}
+
+void TForm1::RB01Click() { ShowUnitPrice(army::ukSpearman); }
+void TForm1::RB02Click() { ShowUnitPrice(army::ukSwordsman); }
+void TForm1::RB03Click() { ShowUnitPrice(army::ukAxeman); }
+void TForm1::RB04Click() { ShowUnitPrice(army::ukArcher); }
+void TForm1::RB05Click() { ShowUnitPrice(army::ukScout); }
+void TForm1::RB06Click() { ShowUnitPrice(army::ukLightCavalry); }
+void TForm1::RB07Click() { ShowUnitPrice(army::ukMountedArcher); }
+void TForm1::RB08Click() { ShowUnitPrice(army::ukHeavyCavalry); }
+void TForm1::RB00Click() { ShowUnitPrice(army::ukRam); }
+void TForm1::RB10Click() { ShowUnitPrice(army::ukCatapult); }
+void TForm1::RB11Click() { ShowUnitPrice(army::ukPaladin); }
+void TForm1::RB12Click() { ShowUnitPrice(army::ukNobleman); }

@@ -1,0 +1,47 @@
+// The calculator's one window. It only moves texts between its controls and the model.
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+#include "model/catalog.h"
+
+namespace Ui {
+class TForm1;
+}
+
+class QLabel;
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    void FormCreate();
+    void Button1Click();  // "Посчитать"
+    void Button2Click();  // "Сброс"
+    void Button3Click();  // "?"
+    void RB01Click();
+    void RB02Click();
+    void RB03Click();
+    void RB04Click();
+    void RB05Click();
+    void RB06Click();
+    void RB07Click();
+    void RB08Click();
+    void RB00Click();
+    void RB10Click();
+    void RB11Click();
+    void RB12Click();
+
+private:
+    void ConnectCommands();
+    void ConnectSelectors();
+    void LoadPictures();
+    void ShowUnitPrice(army::TUnitKind kind);
+    void SetLabelText(QLabel* label, const std::string& text);
+
+    std::unique_ptr<Ui::TForm1> ui;
+};

@@ -1,0 +1,11 @@
+// Labels keep their designed position and height but take the width their text needs, so a
+// long figure grows to the right instead of being cut.
+#pragma once
+
+class QLabel;
+class QWidget;
+
+void FitWidthToText(QLabel* label);
+
+// Every label under `parent` that shows a text.
+void FitTextLabels(QWidget* parent);

@@ -1,0 +1,346 @@
+// Drives the real window on the offscreen platform: key clicks into the edits, mouse clicks on
+// the buttons and selectors, texts read back from the labels.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+#include "ui/Unit1.h"
+#include "ui/about_text.h"
+
+namespace {
+
+const QStringList CountEdits = {"Kol01", "Kol02", "Kol03", "Kol04", "Kol05", "Kol06",
+                                "Kol07", "Kol08", "Kol09", "Kol10", "Kol11", "Kol12"};
+const QStringList LevelEdits = {"Kaz", "Kon", "Mas"};
+const QStringList TotalLabels = {"Cost1", "Cost2", "Cost3", "PeopAll"};
+const QStringList TimeLabels = {"Time0",  "Time1",  "Time2",  "Time3",  "TimeK0", "TimeK1",
+                                "TimeK2", "TimeK3", "TimeT0", "TimeT1", "TimeT2", "TimeT3"};
+const QStringList PriceLabels = {"CostOne1", "CostOne2", "CostOne3", "PeopOne"};
+
+}  // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm1> form;
+
+    template <typename T>
+    T* Control(const QString& name) {
+        T* control = form->findChild<T*>(name);
+        if (control == nullptr) {
+            qFatal("no control %s", qPrintable(name));
+        }
+        return control;
+    }
+    QString Text(const QString& name) {
+        if (auto* edit = form->findChild<QLineEdit*>(name)) {
+            return edit->text();
+        }
+        return Control<QLabel>(name)->text();
+    }
+    QStringList Texts(const QStringList& names) {
+        QStringList texts;
+        for (const QString& name : names) {
+            texts << Text(name);
+        }
+        return texts;
+    }
+    // Replaces an edit's text as a user would: click into it, select all, type.
+    void Type(const QString& editName, const QString& text) {
+        QLineEdit* edit = Control<QLineEdit>(editName);
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty()) {
+            QTest::keyClick(edit, Qt::Key_Delete);
+        } else {
+            QTest::keyClicks(edit, text);
+        }
+        QCOMPARE(edit->text(), text);
+    }
+    // A selector takes a click only on its indicator or caption.
+    void ClickSelector(const QString& name) {
+        QRadioButton* selector = Control<QRadioButton>(name);
+        QTest::mouseClick(selector, Qt::LeftButton, {}, QPoint(6, selector->height() / 2));
+    }
+    void Click(const QString& buttonName) {
+        QTest::mouseClick(Control<QPushButton>(buttonName), Qt::LeftButton);
+    }
+    // "Kol02=1;Kaz=5" into the window.
+    void TypeArmy(const QString& fields) {
+        for (const QString& field : fields.split(';', Qt::SkipEmptyParts)) {
+            const qsizetype equals = field.indexOf('=');
+            Type(field.left(equals), field.mid(equals + 1).replace("_", " "));
+        }
+    }
+
+private slots:
+    void init() {
+        form = std::make_unique<TForm1>();
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+    void cleanup() { form.reset(); }
+
+    void startState() {
+        QCOMPARE(Texts(CountEdits), QStringList(12, "0"));
+        QCOMPARE(Texts(LevelEdits), QStringList(3, "1"));
+        QCOMPARE(Texts(TotalLabels), QStringList(4, "0"));
+        QCOMPARE(Texts(TimeLabels), QStringList(12, "0"));
+        QCOMPARE(Texts(PriceLabels), (QStringList{"50", "30", "10", "1"}));
+        QVERIFY(Control<QRadioButton>("RB01")->isChecked());
+        QCOMPARE(QApplication::focusWidget(), Control<QRadioButton>("RB01"));
+        QCOMPARE(form->windowTitle(), QString("Brivolt 1.01"));
+    }
+
+    void layout_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QRect>("rect");
+        QTest::newRow("Kol01") << "Kol01" << QRect(160, 48, 50, 21);
+        QTest::newRow("Kol08") << "Kol08" << QRect(368, 144, 50, 21);
+        QTest::newRow("Kol12") << "Kol12" << QRect(576, 144, 50, 21);
+        QTest::newRow("Kaz") << "Kaz" << QRect(160, 216, 49, 21);
+        QTest::newRow("Mas") << "Mas" << QRect(576, 216, 49, 21);
+        QTest::newRow("RB00") << "RB00" << QRect(472, 48, 85, 17);
+        QTest::newRow("RB05") << "RB05" << QRect(264, 48, 85, 17);
+        QTest::newRow("Button1") << "Button1" << QRect(488, 400, 75, 25);
+        QTest::newRow("Button2") << "Button2" << QRect(488, 440, 75, 25);
+        QTest::newRow("Button3") << "Button3" << QRect(603, 8, 25, 25);
+        QTest::newRow("Image6") << "Image6" << QRect(240, 48, 17, 17);
+        QTest::newRow("Image5") << "Image5" << QRect(240, 80, 17, 17);
+        QTest::newRow("Image19") << "Image19" << QRect(464, 216, 17, 17);
+        QTest::newRow("Shape1") << "Shape1" << QRect(32, 176, 593, 1);
+        QTest::newRow("Shape2") << "Shape2" << QRect(32, 344, 593, 1);
+    }
+    void layout() {
+        QFETCH(QString, control);
+        QFETCH(QRect, rect);
+        QCOMPARE(Control<QWidget>(control)->geometry(), rect);
+    }
+
+    // Labels keep their place and height and take the width of their text, clear of the
+    // next column.
+    void labelsFitTheirText() {
+        for (QLabel* label : form->findChildren<QLabel*>()) {
+            if (!label->text().isEmpty()) {
+                QCOMPARE(label->width(), label->sizeHint().width());
+            }
+        }
+        QVERIFY(Control<QLabel>("Label11")->geometry().right() < 328);  // the days column
+        QVERIFY(Control<QLabel>("Label6")->geometry().right() < 328);
+        QVERIFY(Control<QLabel>("Label19")->geometry().right() < 328);
+        QVERIFY(Control<QLabel>("Label7")->geometry().right() < 256);
+        QVERIFY(Control<QLabel>("Label1")->geometry().right() < 256);
+        QCOMPARE(Control<QLabel>("Cost2")->geometry().topLeft(), QPoint(312, 312));
+    }
+
+    void pictures() {
+        for (int i = 1; i <= 19; ++i) {
+            QLabel* picture = Control<QLabel>(QString("Image%1").arg(i));
+            const QPixmap pixmap = picture->pixmap();
+            QVERIFY2(!pixmap.isNull(), qPrintable(picture->objectName()));
+            QCOMPARE(pixmap.size(), i <= 16 ? QSize(18, 18) : QSize(16, 16));
+            QCOMPARE(picture->size(), QSize(17, 17));
+        }
+    }
+
+    void workedExamples_data() {
+        QTest::addColumn<QString>("army");  // field=text; "_" stands for a space
+        QTest::addColumn<QStringList>("totals");
+        QTest::addColumn<QStringList>("times");
+        QTest::addColumn<QString>("paladinAfter");
+        QTest::newRow("1 nothing") << "" << QStringList{"0", "0", "0", "0"} << QStringList(12, "0") << "0";
+        QTest::newRow("2 one of each")
+            << "Kol01=1;Kol02=1;Kol03=1;Kol04=1;Kol05=1;Kol06=1;Kol07=1;Kol08=1;Kol09=1;Kol10=1;Kol11=1;Kol12=1"
+            << QStringList{"41505", "51140", "51540", "144"}
+            << QStringList{"0", "0", "29", "32", "0", "0", "47", "30", "0", "1", "3", "19"} << "1";
+        QTest::newRow("6 negative half second") << "Kol01=-2;Kaz=5" << QStringList{"-100", "-60", "-20", "-2"}
+            << QStringList{"0", "0", "-8", "-6", "0", "0", "0", "0", "0", "0", "0", "0"} << "0";
+        QTest::newRow("7 just below a half") << "Kol02=1;Kol04=7;Kaz=5" << QStringList{"730", "240", "490", "8"}
+            << QStringList{"0", "0", "59", "13", "0", "0", "0", "0", "0", "0", "0", "0"} << "0";
+        QTest::newRow("8 cavalry below a half") << "Kol07=90;Kon=5" << QStringList{"22500", "9000", "13500", "450"}
+            << QStringList{"0", "0", "0", "0", "0", "16", "57", "31", "0", "0", "0", "0"} << "0";
+        QTest::newRow("10 invalid texts") << "Kol01=12a;Kol02=1.5;Kol03=1,5;Kaz=abc;Kon=;Mas=x"
+            << QStringList{"0", "0", "0", "0"} << QStringList(12, "0") << "0";
+        QTest::newRow("11 leading spaces") << "Kol01=__3" << QStringList{"150", "90", "30", "3"}
+            << QStringList{"0", "0", "15", "19", "0", "0", "0", "0", "0", "0", "0", "0"} << "0";
+        QTest::newRow("14 hexadecimal") << "Kol05=0x10;Kol06=x10;Kol12=-$1"
+            << QStringList{"-37200", "-47600", "-45680", "-4"}
+            << QStringList{"0", "0", "0", "0", "0", "3", "47", "56", "0", "0", "0", "0"} << "0";
+        QTest::newRow("18 paladin capped") << "Kol11=_7;Kol12=1" << QStringList{"40020", "50020", "50040", "110"}
+            << QStringList(12, "0") << "1";
+        QTest::newRow("21 levels as hex and padded")
+            << "Kol01=1;Kol02=1;Kol03=1;Kol04=1;Kol05=1;Kol06=1;Kol07=1;Kol08=1;Kol09=1;Kol10=1;Kaz=$19;Kon=020;Mas=+15"
+            << QStringList{"1485", "1120", "1500", "34"}
+            << QStringList{"0", "0", "7", "2", "0", "0", "15", "50", "0", "0", "28", "9"} << "0";
+        QTest::newRow("23 negative rams") << "Kol09=-100" << QStringList{"-30000", "-20000", "-20000", "-500"}
+            << QStringList{"0", "0", "0", "0", "0", "0", "0", "0", "-1", "-18", "-12", "-23"} << "0";
+        QTest::newRow("24 a large army")
+            << "Kol01=500;Kol02=300;Kol03=1000;Kol04=200;Kol05=50;Kol06=800;Kol07=100;Kol08=150;Kol09=100;"
+               "Kol10=50;Kol11=1;Kol12=2;Kaz=20;Kon=15;Mas=10"
+            << QStringList{"397520", "315020", "509040", "7810"}
+            << QStringList{"3", "4", "46", "44", "3", "17", "46", "9", "1", "19", "23", "1"} << "1";
+    }
+    void workedExamples() {
+        QFETCH(QString, army);
+        QFETCH(QStringList, totals);
+        QFETCH(QStringList, times);
+        QFETCH(QString, paladinAfter);
+        TypeArmy(army);
+        Click("Button1");
+        QCOMPARE(Texts(TotalLabels), totals);
+        QCOMPARE(Texts(TimeLabels), times);
+        QCOMPARE(Text("Kol11"), paladinAfter);
+    }
+
+    // The cap rewrites the paladin count and no other edit: odd but valid texts stay as typed.
+    void paladinCapRewritesOnlyItsField() {
+        TypeArmy("Kol01=__3;Kol05=$10;Kol11=5;Kaz=020;Mas=+1");
+        const QStringList before = Texts(CountEdits + LevelEdits);
+        Click("Button1");
+        QStringList expected = before;
+        expected[10] = "1";
+        QCOMPARE(Texts(CountEdits + LevelEdits), expected);
+        QCOMPARE(Text("Cost1"), QString("970"));  // 3×50 + 16×50 + one paladin's 20
+    }
+
+    void paladinCountsUpToOneStayAsTyped_data() {
+        QTest::addColumn<QString>("text");
+        for (const char* text : {"1", "0", "-3", "abc", "2 "}) {
+            QTest::newRow(text) << text;
+        }
+    }
+    void paladinCountsUpToOneStayAsTyped() {
+        QFETCH(QString, text);
+        Type("Kol11", text);
+        Click("Button1");
+        QCOMPARE(Text("Kol11"), text);
+    }
+
+    void selectorShowsPriceAndLeavesArmyAlone() {
+        TypeArmy("Kol01=100;Kol10=100");
+        Click("Button1");
+        const QStringList army = Texts(CountEdits + LevelEdits + TotalLabels + TimeLabels);
+        ClickSelector("RB12");
+        QVERIFY(Control<QRadioButton>("RB12")->isChecked());
+        QCOMPARE(Texts(PriceLabels), (QStringList{"40000", "50000", "50000", "100"}));
+        ClickSelector("RB00");
+        QCOMPARE(Texts(PriceLabels), (QStringList{"300", "200", "200", "5"}));
+        ClickSelector("RB01");
+        QCOMPARE(Texts(PriceLabels), (QStringList{"50", "30", "10", "1"}));
+        QCOMPARE(Texts(CountEdits + LevelEdits + TotalLabels + TimeLabels), army);
+    }
+
+    void clickingTheCheckedSelectorRunsNothing() {
+        Control<QLabel>("CostOne1")->setText("marker");
+        ClickSelector("RB01");
+        QCOMPARE(Text("CostOne1"), QString("marker"));
+    }
+
+    void resetAfterCalculationKeepsTheSelection() {
+        ClickSelector("RB11");
+        TypeArmy("Kol01=300;Kol06=7;Kol11=4;Kaz=9;Kon=3;Mas=$F");
+        Click("Button1");
+        QCOMPARE(Text("Time1"), QString("15"));  // 300 spearmen at level 9: 15 h 48 min
+        Click("Button2");
+        QCOMPARE(Texts(CountEdits), QStringList(12, "0"));
+        QCOMPARE(Texts(LevelEdits), QStringList(3, "1"));
+        QCOMPARE(Texts(TotalLabels + TimeLabels), QStringList(16, "0"));
+        QVERIFY(Control<QRadioButton>("RB11")->isChecked());
+        QCOMPARE(Texts(PriceLabels), (QStringList{"20", "20", "40", "10"}));
+    }
+
+    void enterInAnEditDoesNothing() {
+        Type("Kol01", "100");
+        QTest::keyClick(Control<QLineEdit>("Kol01"), Qt::Key_Return);
+        QCOMPARE(Text("Cost1"), QString("0"));
+    }
+
+    void longTotalIsShownInFull() {
+        Type("Kol12", "50000");
+        Click("Button1");
+        QLabel* clay = Control<QLabel>("Cost2");
+        QCOMPARE(clay->text(), QString("2500000000"));
+        QCOMPARE(clay->x(), 312);
+        QCOMPARE(clay->width(), clay->sizeHint().width());
+    }
+
+    void tabOrder() {
+        const QStringList expected = QStringList{"RB01", "Button1"} + CountEdits +
+                                     QStringList{"Button2", "Kaz", "Kon", "Mas", "Button3", "RB01"};
+        QStringList seen{QApplication::focusWidget()->objectName()};
+        for (int i = 1; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            seen << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(seen, expected);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("Button3"));
+    }
+
+    void tabIntoAnEditSelectsItsText() {
+        Type("Kol01", "123");
+        Control<QPushButton>("Button1")->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("Kol01"));
+        QCOMPARE(Control<QLineEdit>("Kol01")->selectedText(), QString("123"));
+    }
+
+    // The arrow keys move the check (and show that unit's price); Tab then enters the group at
+    // the new selection, in the selectors' own order (the nobleman before the paladin).
+    void arrowKeysMoveTheSelection() {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QVERIFY(Control<QRadioButton>("RB02")->isChecked());
+        QCOMPARE(Texts(PriceLabels), (QStringList{"30", "30", "70", "1"}));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("Button1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("RB02"));
+    }
+
+    void aboutText() {
+        const QString text = QString::fromStdString(AboutText("Автор", "Почта: a@example.org", "Z123456789012"));
+        QVERIFY(text.endsWith("можно отправлять сюда: Z123456789012\r\n"));
+        const QStringList lines = text.split("\r\n");
+        QCOMPARE(lines.size(), 8);  // seven lines, each ending in CR LF
+        QCOMPARE(lines.last(), QString());
+        QCOMPARE(lines[0], QString("Калькулятор армий Войны Племён."));
+        QCOMPARE(lines[1], QString("Версия 1.01"));
+        QCOMPARE(lines[2], QString("Автор"));
+        QCOMPARE(lines[3], QString("Почта: a@example.org"));
+        QCOMPARE(lines[4], QString("Благодарность, необходимая на развитие"));
+        QCOMPARE(lines[5], QString("проекта и добавление новых фич,"));
+        QVERIFY(!text.contains("\n\r"));
+    }
+
+    void aboutBoxIsModalWithOnlyOk() {
+        bool seen = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box != nullptr);
+            seen = true;
+            QCOMPARE(box->windowTitle(), QString("О программе:"));
+            QCOMPARE(box->text(), QString::fromStdString(AboutText()));
+            QCOMPARE(box->icon(), QMessageBox::NoIcon);
+            QCOMPARE(box->buttons().size(), 1);
+            QCOMPARE(box->standardButton(box->buttons().first()), QMessageBox::Ok);
+            QVERIFY(!form->isEnabled() || box->isModal());
+            box->button(QMessageBox::Ok)->click();
+        });
+        Click("Button3");
+        QVERIFY(seen);
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        QCOMPARE(form->focusWidget(), Control<QPushButton>("Button3"));  // the click focused it
+        QCOMPARE(Texts(TotalLabels), QStringList(4, "0"));
+    }
+};
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"
