@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QIcon>
+#include <QImageReader>
 #include <QMessageBox>
 #include <QPixmap>
 #include <array>
@@ -20,13 +21,21 @@ QString ToQString(const std::string& utf8) { return QString::fromStdString(utf8)
 
 std::string ToUtf8(const QString& text) { return text.toStdString(); }
 
+// Read strictly as PNG: a reader left to detect the format loads every image plugin to ask it.
+QIcon WindowIcon() {
+    QImageReader reader(QStringLiteral(":/icons/window-icon.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
+}
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm1>()) {
     Q_INIT_RESOURCE(assets);  // the pictures live in this static library
+    setFont(FormFont());
     ui->setupUi(this);
     move(214, 165);  // where the window was designed to open
-    setWindowIcon(QIcon(QStringLiteral(":/icons/window-icon.png")));
+    setWindowIcon(WindowIcon());
     ui->Label2->setBackgroundRole(QPalette::Button);
     LoadPictures();
     ConnectCommands();
@@ -36,6 +45,13 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
 }
 
 TForm1::~TForm1() = default;
+
+QFont TForm1::FormFont() {
+    QFont font(QStringLiteral("DejaVu Sans Condensed"), 8);
+    // Full hinting keeps 8-point text crisp, and it rasterises faster than the light default.
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
 
 void TForm1::ConnectCommands() {
     connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);

@@ -1,6 +1,7 @@
 // The calculator's one window. It only moves texts between its controls and the model.
 #pragma once
 
+#include <QFont>
 #include <QWidget>
 #include <memory>
 
@@ -18,6 +19,9 @@ class TForm1 : public QWidget {
 public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
+
+    // The face and size of every control but the headings.
+    static QFont FormFont();
 
     void FormCreate();
     void Button1Click();  // "Посчитать"

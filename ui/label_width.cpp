@@ -1,8 +1,15 @@
 #include "ui/label_width.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
+#include <cmath>
 
-void FitWidthToText(QLabel* label) { label->resize(label->sizeHint().width(), label->height()); }
+// The advance of the single line of text is all a plain one-line label needs; it is much
+// cheaper than a full sizeHint(), which lays the text out.
+void FitWidthToText(QLabel* label) {
+    const double advance = QFontMetricsF(label->font()).horizontalAdvance(label->text());
+    label->resize(static_cast<int>(std::ceil(advance)), label->height());
+}
 
 void FitTextLabels(QWidget* parent) {
     for (QLabel* label : parent->findChildren<QLabel*>()) {

@@ -1,0 +1,12 @@
+// The yardstick for start-up: a bare Qt window with one label.
+#include <QApplication>
+#include <QLabel>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QLabel label(QStringLiteral("Калькулятор армий Войны Племён"));
+    label.setWindowTitle(QStringLiteral("Bare Qt window"));
+    label.resize(656, 509);
+    label.show();
+    return QApplication::exec();
+}

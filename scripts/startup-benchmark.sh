@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Start-up time (until the window is shown and painted) and peak memory of the calculator
+# against a bare Qt window with one label, side by side under Xvfb, alternating the two.
+# Usage: scripts/startup-benchmark.sh [RUNS]   (default 21)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs="${1:-21}"
+
+bash scripts/deps.sh test
+cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRIVOLT_BUILD_TESTS=OFF \
+  -DBRIVOLT_BUILD_BENCHMARKS=ON >/dev/null
+cmake --build build/bench --target brivolt bare_window startup_probe army_benchmark
+
+xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" \
+  build/bench/bench/startup_probe "$runs" \
+  build/bench/ui/brivolt "Brivolt 1.01" build/bench/bench/bare_window "Bare Qt window"
+
+build/bench/bench/army_benchmark --benchmark_repetitions=5 --benchmark_report_aggregates_only=true

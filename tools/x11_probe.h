@@ -1,0 +1,39 @@
+// Watching a program's window on a real X server from outside, as a desktop would: start it,
+// find its window, look at its pixels, close it with WM_DELETE_WINDOW, collect its exit.
+#pragma once
+
+#include <X11/Xlib.h>
+#include <sys/types.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+namespace x11probe {
+
+struct TExit {
+    int code = -1;        // exit code, or 128 + signal
+    long maxRssKiB = 0;   // peak resident memory
+    double cpuMilliseconds = 0;  // user and system time
+    long pageFaults = 0;         // minor and major
+};
+
+// Starts `program` with no arguments; returns its pid or nothing.
+std::optional<pid_t> Spawn(const std::string& program);
+
+// A viewable top-level window whose _NET_WM_NAME is `caption`.
+std::optional<Window> FindMappedWindow(Display* display, const std::string& caption);
+
+// Waits up to `limit` for such a window.
+std::optional<Window> WaitForMappedWindow(Display* display, const std::string& caption,
+                                          std::chrono::milliseconds limit);
+
+// True once the window shows at least `count` dark pixels (drawn text).
+bool HasDarkPixels(Display* display, Window window, int count);
+
+void SendDeleteWindow(Display* display, Window window);
+
+// Waits for the child to end; nothing if it is still running after `limit`.
+std::optional<TExit> WaitForExit(pid_t child, std::chrono::milliseconds limit);
+
+}  // namespace x11probe
