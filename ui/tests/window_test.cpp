@@ -1,5 +1,6 @@
 // Drives the real window on the offscreen platform: key clicks into the edits, mouse clicks on
 // the buttons and selectors, texts read back from the labels.
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -303,6 +304,33 @@ private slots:
         QCOMPARE(QApplication::focusWidget()->objectName(), QString("Button1"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QString("RB02"));
+    }
+
+    // What a screen reader reads: edits by what they hold, value labels by their text with what
+    // they hold as the description, buttons and selectors by their captions.
+    void accessibleNames_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("Kol01") << "Kol01" << "Копейщики, количество" << "";
+        QTest::newRow("Kol12") << "Kol12" << "Дворяне, количество" << "";
+        QTest::newRow("Kaz") << "Kaz" << "Уровень казармы" << "";
+        QTest::newRow("Cost1") << "Cost1" << "0" << "Дерево, всего";
+        QTest::newRow("CostOne1") << "CostOne1" << "50" << "Дерево, за единицу";
+        QTest::newRow("TimeK2") << "TimeK2" << "0" << "Кавалерия, минуты";
+        QTest::newRow("RB00") << "RB00" << "Тараны" << "";
+        QTest::newRow("Button1") << "Button1" << "Посчитать" << "";
+    }
+    void accessibleNames() {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Control<QWidget>(control));
+        QVERIFY(accessible != nullptr);
+        QCOMPARE(accessible->text(QAccessible::Name), name);
+        if (!description.isEmpty()) {
+            QCOMPARE(accessible->text(QAccessible::Description), description);
+        }
     }
 
     void aboutText() {
