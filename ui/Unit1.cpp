@@ -5,7 +5,9 @@
 #include <QImageReader>
 #include <QMessageBox>
 #include <QPixmap>
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -20,6 +22,16 @@ namespace {
 QString ToQString(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 std::string ToUtf8(const QString& text) { return text.toStdString(); }
+
+// Pixel art scaled by whole pixels for the screen's density: each picture pixel becomes a solid
+// block instead of being blurred.
+QPixmap PixelArt(const QImage& image, qreal devicePixelRatio) {
+    const int factor = std::max(1, static_cast<int>(std::ceil(devicePixelRatio)));
+    QPixmap pixmap = QPixmap::fromImage(
+        factor == 1 ? image : image.scaled(image.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    pixmap.setDevicePixelRatio(factor);
+    return pixmap;
+}
 
 // Read strictly as PNG: a reader left to detect the format loads every image plugin to ask it.
 QIcon WindowIcon() {
@@ -91,7 +103,7 @@ void TForm1::LoadPictures() {
         QFile file(QStringLiteral(":/pictures/Image%1.jpg").arg(i + 1));
         const QImage image = file.open(QIODevice::ReadOnly) ? DecodeJpeg(file.readAll()) : QImage();
         if (!image.isNull()) {  // a damaged picture leaves its box empty
-            pictures[i]->setPixmap(QPixmap::fromImage(image));
+            pictures[i]->setPixmap(PixelArt(image, devicePixelRatioF()));
         }
     }
 }
