@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <random>
@@ -89,11 +90,11 @@ TEST(Extended, StoredConstantsAreTheNearestValues) {
     for (const auto& [decimal, value] : stored) {
         EXPECT_EQ(Show(value), Show(oracle::MpfrFromDecimal(decimal))) << decimal;
     }
-    for (const auto& [decimal, literal] : oracle::HardwareConstants()) {
+    for (const auto& constant : oracle::HardwareConstants()) {
         const auto it = std::find_if(std::begin(stored), std::end(stored),
-                                     [&](const auto& row) { return row.first == decimal; });
+                                     [&](const auto& row) { return row.first == constant.first; });
         ASSERT_NE(it, std::end(stored));
-        EXPECT_EQ(Show(it->second), Show(literal)) << decimal;
+        EXPECT_EQ(Show(it->second), Show(constant.second)) << constant.first;
     }
 }
 
