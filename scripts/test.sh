@@ -18,5 +18,8 @@ cmake --build build/sanitize
 ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   ctest --test-dir build/sanitize --output-on-failure
 
+# The same figures from g++, clang, -O3 -ffast-math and a Windows x64 build under wine64.
+bash scripts/digest-check.sh
+
 # The Debian package: build, install, start from the menu entry, remove.
 bash scripts/package-check.sh

@@ -1,0 +1,10 @@
+# Windows x64 with Debian's MinGW-w64 (posix threads), for running the digest under wine64.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
+set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+# A self-contained executable: wine then needs none of the MinGW run-time DLLs.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
