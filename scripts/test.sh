@@ -21,5 +21,8 @@ ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_
 # The same figures from g++, clang, -O3 -ffast-math and a Windows x64 build under wine64.
 bash scripts/digest-check.sh
 
+# The model's tests and the digest on aarch64, under qemu.
+bash scripts/aarch64-check.sh
+
 # The Debian package: build, install, start from the menu entry, remove.
 bash scripts/package-check.sh
