@@ -13,6 +13,7 @@
 
 #include "model/army.h"
 #include "ui/about_text.h"
+#include "ui/accessibility.h"
 #include "ui/jpeg_image.h"
 #include "ui/label_width.h"
 #include "ui_Unit1.h"
@@ -46,6 +47,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     Q_INIT_RESOURCE(assets);  // the pictures live in this static library
     setFont(FormFont());
     ui->setupUi(this);
+    HideDecorationsFromAccessibility(this);  // what the layout marks decorative
     move(214, 165);  // where the window was designed to open
     setWindowIcon(WindowIcon());
     ui->Label2->setBackgroundRole(QPalette::Button);
