@@ -1,5 +1,7 @@
 #include "ui/Unit1.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFile>
 #include <QIcon>
 #include <QImageReader>
@@ -67,10 +69,27 @@ QFont TForm1::FormFont() {
     return font;
 }
 
+// Qt marks the focused control only after the keyboard has moved the focus; a keyboard user
+// needs to see it from the start and after every click too.
+void TForm1::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        KeepFocusVisible();
+    }
+}
+
+void TForm1::KeepFocusVisible() {
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    if (QWidget* focused = focusWidget()) {
+        focused->update();
+    }
+}
+
 void TForm1::ConnectCommands() {
     connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(ui->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(qApp, &QApplication::focusChanged, this, [this] { KeepFocusVisible(); });
 }
 
 // The twelve selectors are one exclusive group. Only the checked one is a tab stop, so Tab

@@ -40,7 +40,11 @@ public:
     void RB11Click();
     void RB12Click();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void KeepFocusVisible();
     void ConnectCommands();
     void ConnectSelectors();
     void LoadPictures();

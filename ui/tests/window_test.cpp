@@ -286,6 +286,14 @@ private slots:
         QCOMPARE(QApplication::focusWidget()->objectName(), QString("Button3"));
     }
 
+    // The style draws the focus frame only while this is set: from the start, and after a click.
+    void focusIsMarkedFromTheStart() {
+        QVERIFY(form->testAttribute(Qt::WA_KeyboardFocusChange));
+        ClickSelector("RB02");
+        QCOMPARE(QApplication::focusWidget(), Control<QRadioButton>("RB02"));
+        QVERIFY(form->testAttribute(Qt::WA_KeyboardFocusChange));
+    }
+
     void tabIntoAnEditSelectsItsText() {
         Type("Kol01", "123");
         Control<QPushButton>("Button1")->setFocus(Qt::OtherFocusReason);
