@@ -24,5 +24,8 @@ bash scripts/digest-check.sh
 # The model's tests and the digest on aarch64, under qemu.
 bash scripts/aarch64-check.sh
 
+# About a minute of fuzzing for each target, from the committed seeds.
+bash scripts/fuzz.sh 60
+
 # The Debian package: build, install, start from the menu entry, remove.
 bash scripts/package-check.sh
