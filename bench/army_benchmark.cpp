@@ -12,7 +12,8 @@ namespace {
 
 army::TArmyInput TypicalArmy() {
     army::TArmyInput input;
-    input.CountTexts = {"500", "300", "1000", "200", "50", "800", "100", "150", "100", "50", "1", "2"};
+    input.CountTexts = {"500", "300", "1000", "200", "50", "800",
+                        "100", "150", "100",  "50",  "1",  "2"};
     input.BarracksLevelText = "20";
     input.StableLevelText = "15";
     input.WorkshopLevelText = "10";

@@ -9,12 +9,13 @@ namespace {
 
 // Long double images of the stored constants, as the compiler converts the decimals.
 long double BaseSeconds(TUnitKind kind) {
-    static constexpr long double Seconds[] = {486.5f,  753.8L,  665.3L,  907.6L,  451.3L,
-                                              905.4L,  1356.7L, 1810.8L, 2411.8L, 3618.6L};
+    static constexpr long double Seconds[] = {486.5f, 753.8L,  665.3L,  907.6L,  451.3L,
+                                              905.4L, 1356.7L, 1810.8L, 2411.8L, 3618.6L};
     return Seconds[kind];
 }
 
-TTimeTexts GroupTimes(TBuildingGroup group, const std::string& levelText, const TUnitCounts& counts) {
+TTimeTexts GroupTimes(TBuildingGroup group, const std::string& levelText,
+                      const TUnitCounts& counts) {
     const long double percent = LevelPercent(group, ParseIntOrDefault(levelText, 1));
     long double sum = 0;
     bool first = true;

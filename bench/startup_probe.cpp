@@ -45,11 +45,13 @@ bool MeasureOnce(Display* display, TSubject& subject) {
         kill(*child, SIGKILL);
         return false;
     }
-    subject.milliseconds.push_back(std::chrono::duration<double, std::milli>(painted - start).count());
+    subject.milliseconds.push_back(
+        std::chrono::duration<double, std::milli>(painted - start).count());
     subject.peakMiB.push_back(static_cast<double>(exit->maxRssKiB) / 1024.0);
     subject.cpuMilliseconds.push_back(exit->cpuMilliseconds);
     subject.pageFaults.push_back(static_cast<double>(exit->pageFaults));
-    subject.mappedMilliseconds.push_back(std::chrono::duration<double, std::milli>(mapped - start).count());
+    subject.mappedMilliseconds.push_back(
+        std::chrono::duration<double, std::milli>(mapped - start).count());
     return true;
 }
 
@@ -90,21 +92,25 @@ int main(int argc, char* argv[]) {
         // Alternate which goes first, so neither always follows the other.
         for (int i = 0; i < 2; ++i) {
             if (!MeasureOnce(display, subjects[(run + i) % 2])) {
-                std::fprintf(stderr, "a run of %s failed\n", subjects[(run + i) % 2].program.c_str());
+                std::fprintf(stderr, "a run of %s failed\n",
+                             subjects[(run + i) % 2].program.c_str());
                 return 1;
             }
         }
     }
     XCloseDisplay(display);
-    const double time = Median(subjects[0].milliseconds), baseTime = Median(subjects[1].milliseconds);
+    const double time = Median(subjects[0].milliseconds),
+                 baseTime = Median(subjects[1].milliseconds);
     const double memory = Median(subjects[0].peakMiB), baseMemory = Median(subjects[1].peakMiB);
     std::printf("%d runs each, medians\n", runs);
     for (const TSubject& s : subjects) {
-        std::printf("%s\n  mapped %6.1f ms, shown and painted %6.1f ms, peak memory %6.2f MiB, "
-                    "cpu %6.1f ms, page faults %5.0f\n",
-                    s.program.c_str(), Median(s.mappedMilliseconds), Median(s.milliseconds),
-                    Median(s.peakMiB), Median(s.cpuMilliseconds), Median(s.pageFaults));
+        std::printf(
+            "%s\n  mapped %6.1f ms, shown and painted %6.1f ms, peak memory %6.2f MiB, "
+            "cpu %6.1f ms, page faults %5.0f\n",
+            s.program.c_str(), Median(s.mappedMilliseconds), Median(s.milliseconds),
+            Median(s.peakMiB), Median(s.cpuMilliseconds), Median(s.pageFaults));
     }
-    std::printf("time ratio %.3f   memory difference %+.2f MiB\n", time / baseTime, memory - baseMemory);
+    std::printf("time ratio %.3f   memory difference %+.2f MiB\n", time / baseTime,
+                memory - baseMemory);
     return 0;
 }

@@ -17,8 +17,8 @@ TUnitCounts ReadCounts(const TArmyInput& input) {
 }
 
 TTimeTexts TimeTexts(const TDurationParts& parts) {
-    return {std::to_string(parts.Days), std::to_string(parts.Hours),
-            std::to_string(parts.Minutes), std::to_string(parts.Seconds)};
+    return {std::to_string(parts.Days), std::to_string(parts.Hours), std::to_string(parts.Minutes),
+            std::to_string(parts.Seconds)};
 }
 
 TTimeTexts GroupTimeTexts(TBuildingGroup group, const std::string& levelText,
@@ -45,7 +45,8 @@ TExtended ProductionSeconds(TBuildingGroup group, const TUnitCounts& counts, int
     bool first = true;
     for (const TUnitKind kind : GroupKinds(group)) {
         const TExtended count = TExtended::FromInt(counts[kind]);
-        const TExtended term = ((count * *UnitCatalog[kind].BaseSeconds) * percentValue) * PercentFactor;
+        const TExtended term =
+            ((count * *UnitCatalog[kind].BaseSeconds) * percentValue) * PercentFactor;
         sum = first ? term : sum + term;
         first = false;
     }
@@ -57,7 +58,8 @@ TDurationParts SplitDuration(int64_t seconds) {
     constexpr int64_t SecondsPerHour = 3600;
     constexpr int64_t SecondsPerMinute = 60;
     return {seconds / SecondsPerDay, (seconds % SecondsPerDay) / SecondsPerHour,
-            (seconds % SecondsPerHour) / SecondsPerMinute, (seconds % SecondsPerHour) % SecondsPerMinute};
+            (seconds % SecondsPerHour) / SecondsPerMinute,
+            (seconds % SecondsPerHour) % SecondsPerMinute};
 }
 
 TArmyResult CalculateArmy(const TArmyInput& input) {
@@ -75,7 +77,8 @@ TArmyResult CalculateArmy(const TArmyInput& input) {
     result.WoodTotalText = CostTotalText(counts, [](const TUnitSpec& s) { return s.Wood; });
     result.ClayTotalText = CostTotalText(counts, [](const TUnitSpec& s) { return s.Clay; });
     result.IronTotalText = CostTotalText(counts, [](const TUnitSpec& s) { return s.Iron; });
-    result.PopulationTotalText = CostTotalText(counts, [](const TUnitSpec& s) { return s.Population; });
+    result.PopulationTotalText =
+        CostTotalText(counts, [](const TUnitSpec& s) { return s.Population; });
     return result;
 }
 

@@ -24,7 +24,8 @@ TWide MultiplyWide(uint64_t a, uint64_t b) {
     const uint64_t mid2 = aLo * bHi;
     const uint64_t high = aHi * bHi;
     const uint64_t midSum = (low >> 32) + (mid1 & 0xFFFFFFFFu) + (mid2 & 0xFFFFFFFFu);
-    return {high + (mid1 >> 32) + (mid2 >> 32) + (midSum >> 32), (midSum << 32) | (low & 0xFFFFFFFFu)};
+    return {high + (mid1 >> 32) + (mid2 >> 32) + (midSum >> 32),
+            (midSum << 32) | (low & 0xFFFFFFFFu)};
 }
 
 TWide Add(TWide a, TWide b, bool& carry) {
@@ -121,7 +122,8 @@ TExtended operator+(TExtended a, TExtended b) {
         }
         return a.IsZero() ? b : a;
     }
-    const bool aIsLarger = a.power_ != b.power_ ? a.power_ > b.power_ : a.significand_ >= b.significand_;
+    const bool aIsLarger =
+        a.power_ != b.power_ ? a.power_ > b.power_ : a.significand_ >= b.significand_;
     const TExtended& big = aIsLarger ? a : b;
     const TExtended& small = aIsLarger ? b : a;
 
@@ -161,7 +163,8 @@ int64_t TExtended::RoundToInt64() const {
     }
     const auto shift = static_cast<uint32_t>(-power_);  // 1 to 64
     uint64_t whole = shift == 64 ? 0 : significand_ >> shift;
-    const uint64_t fraction = shift == 64 ? significand_ : significand_ & ((uint64_t{1} << shift) - 1);
+    const uint64_t fraction =
+        shift == 64 ? significand_ : significand_ & ((uint64_t{1} << shift) - 1);
     const uint64_t half = uint64_t{1} << (shift - 1);
     if (fraction > half || (fraction == half && (whole & 1) != 0)) {
         ++whole;

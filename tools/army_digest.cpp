@@ -48,10 +48,44 @@ private:
 
 // Texts from the edges of the number rule.
 constexpr std::string_view EdgeTexts[] = {
-    "", " ", "0", "-0", "+7", " -7", "\t7", "7 ", "1 000", "1.5", "1,5", "1e3", "- 7", "--7",
-    "007", "09", "0a", "2147483647", "2147483648", "-2147483648", "-2147483649", "$1F", "x1F",
-    "0X1f", "-$10", "$7FFFFFFF", "$FFFFFFFF", "$80000000", "-$80000000", "-$FFFFFFFF",
-    "$100000000", "$", "0x", "$G", "00x10", "\xC2\xA0" "7", "abc",
+    "",
+    " ",
+    "0",
+    "-0",
+    "+7",
+    " -7",
+    "\t7",
+    "7 ",
+    "1 000",
+    "1.5",
+    "1,5",
+    "1e3",
+    "- 7",
+    "--7",
+    "007",
+    "09",
+    "0a",
+    "2147483647",
+    "2147483648",
+    "-2147483648",
+    "-2147483649",
+    "$1F",
+    "x1F",
+    "0X1f",
+    "-$10",
+    "$7FFFFFFF",
+    "$FFFFFFFF",
+    "$80000000",
+    "-$80000000",
+    "-$FFFFFFFF",
+    "$100000000",
+    "$",
+    "0x",
+    "$G",
+    "00x10",
+    "\xC2\xA0"
+    "7",
+    "abc",
 };
 
 std::string HexText(TRandom& random) {
@@ -108,10 +142,12 @@ army::TArmyInput RandomArmy(TRandom& random) {
 }
 
 void AddResult(TDigest& digest, const army::TArmyResult& r) {
-    for (const std::string* text : {&r.WoodTotalText, &r.ClayTotalText, &r.IronTotalText, &r.PopulationTotalText}) {
+    for (const std::string* text :
+         {&r.WoodTotalText, &r.ClayTotalText, &r.IronTotalText, &r.PopulationTotalText}) {
         digest.Add(*text);
     }
-    for (const army::TTimeTexts* times : {&r.InfantryTimeTexts, &r.CavalryTimeTexts, &r.SiegeTimeTexts}) {
+    for (const army::TTimeTexts* times :
+         {&r.InfantryTimeTexts, &r.CavalryTimeTexts, &r.SiegeTimeTexts}) {
         for (const std::string& text : *times) {
             digest.Add(text);
         }

@@ -50,7 +50,8 @@ bool IsDark(XImage* image, int x, int y) {
     } else {
         pixel = XGetPixel(image, x, y);
     }
-    const unsigned long brightness = ((pixel >> 16) & 0xFF) + ((pixel >> 8) & 0xFF) + (pixel & 0xFF);
+    const unsigned long brightness =
+        ((pixel >> 16) & 0xFF) + ((pixel >> 8) & 0xFF) + (pixel & 0xFF);
     return brightness < 3 * 64;
 }
 

@@ -12,8 +12,8 @@
 namespace x11probe {
 
 struct TExit {
-    int code = -1;        // exit code, or 128 + signal
-    long maxRssKiB = 0;   // peak resident memory
+    int code = -1;               // exit code, or 128 + signal
+    long maxRssKiB = 0;          // peak resident memory
     double cpuMilliseconds = 0;  // user and system time
     long pageFaults = 0;         // minor and major
 };

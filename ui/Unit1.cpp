@@ -30,8 +30,10 @@ std::string ToUtf8(const QString& text) { return text.toStdString(); }
 // block instead of being blurred.
 QPixmap PixelArt(const QImage& image, qreal devicePixelRatio) {
     const int factor = std::max(1, static_cast<int>(std::ceil(devicePixelRatio)));
-    QPixmap pixmap = QPixmap::fromImage(
-        factor == 1 ? image : image.scaled(image.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    QPixmap pixmap =
+        QPixmap::fromImage(factor == 1 ? image
+                                       : image.scaled(image.size() * factor, Qt::IgnoreAspectRatio,
+                                                      Qt::FastTransformation));
     pixmap.setDevicePixelRatio(factor);
     return pixmap;
 }
@@ -50,7 +52,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     setFont(FormFont());
     ui->setupUi(this);
     HideDecorationsFromAccessibility(this);  // what the layout marks decorative
-    move(214, 165);  // where the window was designed to open
+    move(214, 165);                          // where the window was designed to open
     setWindowIcon(WindowIcon());
     ui->Label2->setBackgroundRole(QPalette::Button);
     LoadPictures();

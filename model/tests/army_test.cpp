@@ -130,30 +130,39 @@ TEST(ProductionSeconds, SumsAtAndNextToAHalfSecond) {
               TExtended::FromParts(false, (uint64_t{7107} << 51) - 1, -52));
     EXPECT_EQ(ProductionSeconds(bgStable, Counts({{ukMountedArcher, 90}}), 50),
               TExtended::FromParts(false, (uint64_t{122103} << 47) - 2, -48));
-    EXPECT_EQ(ProductionSeconds(bgBarracks,
-                                Counts({{ukSpearman, 1}, {ukSwordsman, 2}, {ukAxeman, 19}, {ukArcher, 2}}), 63),
+    EXPECT_EQ(ProductionSeconds(
+                  bgBarracks,
+                  Counts({{ukSpearman, 1}, {ukSwordsman, 2}, {ukAxeman, 19}, {ukArcher, 2}}), 63),
               TExtended::FromParts(false, (uint64_t{20727} << 49) - 1, -50));
 }
 
 // The same formula in double precision lands on the other side of the half second, and so
 // does adding the terms in the other order: the figures depend on both.
 TEST(ProductionSeconds, PrecisionAndOrderDecideTheLastSecond) {
-    auto doubleTerm = [](int count, double base, int percent) { return count * base * percent * 0.01; };
+    auto doubleTerm = [](int count, double base, int percent) {
+        return count * base * percent * 0.01;
+    };
     EXPECT_EQ(std::nearbyint(doubleTerm(1, 753.8, 50) + doubleTerm(7, 907.6, 50)), 3554.0);
     EXPECT_EQ(std::nearbyint(doubleTerm(90, 1356.7, 50)), 61052.0);
     EXPECT_EQ(std::nearbyint(((doubleTerm(1, 486.5, 63) + doubleTerm(2, 753.8, 63)) +
-                              doubleTerm(19, 665.3, 63)) + doubleTerm(2, 907.6, 63)),
+                              doubleTerm(19, 665.3, 63)) +
+                             doubleTerm(2, 907.6, 63)),
               10364.0);
 
-    EXPECT_EQ(CalculateArmy(Army({{"Kol02", "1"}, {"Kol04", "7"}, {"Kaz", "5"}})).InfantryTimeTexts[3], "13");
+    EXPECT_EQ(
+        CalculateArmy(Army({{"Kol02", "1"}, {"Kol04", "7"}, {"Kaz", "5"}})).InfantryTimeTexts[3],
+        "13");
     EXPECT_EQ(CalculateArmy(Army({{"Kol07", "90"}, {"Kon", "5"}})).CavalryTimeTexts[3], "31");
 
-    const TUnitCounts counts = Counts({{ukSpearman, 1}, {ukSwordsman, 2}, {ukAxeman, 19}, {ukArcher, 2}});
+    const TUnitCounts counts =
+        Counts({{ukSpearman, 1}, {ukSwordsman, 2}, {ukAxeman, 19}, {ukArcher, 2}});
     auto term = [&](TUnitKind kind) {
         return ((TExtended::FromInt(counts[kind]) * *UnitCatalog[kind].BaseSeconds) *
-                TExtended::FromInt(63)) * PercentFactor;
+                TExtended::FromInt(63)) *
+               PercentFactor;
     };
-    const TExtended lastToFirst = ((term(ukArcher) + term(ukAxeman)) + term(ukSwordsman)) + term(ukSpearman);
+    const TExtended lastToFirst =
+        ((term(ukArcher) + term(ukAxeman)) + term(ukSwordsman)) + term(ukSpearman);
     EXPECT_EQ(lastToFirst.RoundToInt64(), 10364);
     EXPECT_EQ(ProductionSeconds(bgBarracks, counts, 63).RoundToInt64(), 10363);
 }
@@ -206,10 +215,10 @@ TEST(CalculateArmy, LevelsOutsideTheTableAreClamped) {
         SCOPED_TRACE(std::string(row.field) + " " + std::string(row.text));
         const TFieldTexts counts = {{"Kol01", "100"}, {"Kol05", "100"}, {"Kol09", "100"}};
         TArmyInput outside = Army(counts), inside = Army(counts);
-        std::string& outsideLevel = row.field == "Kaz" ? outside.BarracksLevelText
+        std::string& outsideLevel = row.field == "Kaz"   ? outside.BarracksLevelText
                                     : row.field == "Kon" ? outside.StableLevelText
                                                          : outside.WorkshopLevelText;
-        std::string& insideLevel = row.field == "Kaz" ? inside.BarracksLevelText
+        std::string& insideLevel = row.field == "Kaz"   ? inside.BarracksLevelText
                                    : row.field == "Kon" ? inside.StableLevelText
                                                         : inside.WorkshopLevelText;
         outsideLevel = row.text;

@@ -55,7 +55,9 @@ TEST(UnitCatalog, GroupsAndTheirKinds) {
             EXPECT_TRUE(UnitCatalog[kind].BaseSeconds.has_value());
         }
     }
-    EXPECT_EQ(GroupKinds(bgBarracks).size() + GroupKinds(bgStable).size() + GroupKinds(bgWorkshop).size(), 10u);
+    EXPECT_EQ(
+        GroupKinds(bgBarracks).size() + GroupKinds(bgStable).size() + GroupKinds(bgWorkshop).size(),
+        10u);
     EXPECT_EQ(GroupKinds(bgStable).front(), ukScout);
     EXPECT_TRUE(GroupKinds(bgNone).empty());
     EXPECT_FALSE(UnitCatalog[ukPaladin].BaseSeconds.has_value());
@@ -65,8 +67,8 @@ TEST(UnitCatalog, GroupsAndTheirKinds) {
 TEST(UnitCatalog, PricesOfOneUnit) {
     auto row = [](TUnitKind kind) {
         const TUnitSpec& s = UnitCatalog[kind];
-        return std::to_string(s.Wood) + " " + std::to_string(s.Clay) + " " + std::to_string(s.Iron) +
-               " " + std::to_string(s.Population);
+        return std::to_string(s.Wood) + " " + std::to_string(s.Clay) + " " +
+               std::to_string(s.Iron) + " " + std::to_string(s.Population);
     };
     EXPECT_EQ(row(ukSpearman), "50 30 10 1");
     EXPECT_EQ(row(ukLightCavalry), "125 100 250 4");

@@ -25,20 +25,21 @@ TEST(Extended, FromIntIsExactAndNormalised) {
     EXPECT_EQ(TExtended::FromInt(INT64_MIN), Ext(true, uint64_t{1} << 63, 0));
     EXPECT_EQ(TExtended::FromInt(INT64_MAX), Ext(false, UINT64_MAX - 1, -1));
     EXPECT_TRUE(TExtended::FromInt(0).IsZero());
-    for (const int64_t v : {int64_t{1}, int64_t{-7}, int64_t{2147483647}, INT64_MIN + 1, INT64_MAX}) {
+    for (const int64_t v :
+         {int64_t{1}, int64_t{-7}, int64_t{2147483647}, INT64_MIN + 1, INT64_MAX}) {
         EXPECT_EQ(TExtended::FromInt(v).RoundToInt64(), v);
     }
 }
 
 TEST(Extended, RoundsEachOperationToNearestEven) {
     const TExtended one = TExtended::FromInt(1);
-    const TExtended ulpHalf = Ext(false, uint64_t{1} << 63, -127);    // 2^-64: half an ulp of 1
+    const TExtended ulpHalf = Ext(false, uint64_t{1} << 63, -127);  // 2^-64: half an ulp of 1
     const TExtended justOver = Ext(false, (uint64_t{1} << 63) + 1, -127);  // 2^-64 + 2^-127
-    const TExtended oneUp = Ext(false, (uint64_t{1} << 63) + 1, -63);  // 1 + 2^-63
-    EXPECT_EQ(one + ulpHalf, one);                                     // tie, stays even
+    const TExtended oneUp = Ext(false, (uint64_t{1} << 63) + 1, -63);      // 1 + 2^-63
+    EXPECT_EQ(one + ulpHalf, one);                                         // tie, stays even
     EXPECT_EQ(oneUp + ulpHalf, Ext(false, (uint64_t{1} << 63) + 2, -63));  // tie, up to even
     EXPECT_EQ(one + justOver, oneUp);
-    EXPECT_EQ(one + Ext(true, uint64_t{1} << 63, -63), TExtended());   // x - x is +0
+    EXPECT_EQ(one + Ext(true, uint64_t{1} << 63, -63), TExtended());  // x - x is +0
     // (2^64 - 1)^2 needs 128 bits; the top 64 round up and carry into a new binade.
     const TExtended allOnes = Ext(false, UINT64_MAX, 0);
     EXPECT_EQ(allOnes * allOnes, Ext(false, UINT64_MAX - 1, 64));
@@ -114,7 +115,9 @@ public:
         return static_cast<army::TUnitKind>(Uniform(army::ukSpearman, army::ukCatapult));
     }
     int32_t Percent() { return army::LevelPercent(army::bgBarracks, Uniform(1, 25)); }
-    int Uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+    int Uniform(int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random_);
+    }
     uint64_t Bits() { return random_(); }
 
 private:
@@ -173,8 +176,8 @@ void CompareRandomGroup(TOperandSource& source, TComparison& compare) {
     for (int i = 0; i < terms; ++i) {
         const TExtended count = TExtended::FromInt(source.Count());
         const TExtended base = *army::UnitCatalog[source.ProducedKind()].BaseSeconds;
-        const TExtended term =
-            compare.Multiply(compare.Multiply(compare.Multiply(count, base), percent), army::PercentFactor);
+        const TExtended term = compare.Multiply(
+            compare.Multiply(compare.Multiply(count, base), percent), army::PercentFactor);
         sum = i == 0 ? term : compare.Add(sum, term);
     }
     compare.Round(sum);
@@ -186,8 +189,10 @@ void CompareNearHalfSum(TOperandSource& source, oracle::TOracle& oracle, TCompar
                            *army::UnitCatalog[source.ProducedKind()].BaseSeconds;
     const int64_t whole = static_cast<int64_t>(source.Bits() >> (24 + source.Uniform(0, 39)));
     // n + 0.5 exactly, with either sign.
-    const TExtended target = TExtended::FromInt(2 * whole + 1) * TExtended::FromParts(false, uint64_t{1} << 63, -64);
-    const TExtended signedTarget = source.Uniform(0, 1) != 0 ? target * TExtended::FromInt(-1) : target;
+    const TExtended target =
+        TExtended::FromInt(2 * whole + 1) * TExtended::FromParts(false, uint64_t{1} << 63, -64);
+    const TExtended signedTarget =
+        source.Uniform(0, 1) != 0 ? target * TExtended::FromInt(-1) : target;
     const TExtended partner = oracle.Add(signedTarget, term * TExtended::FromInt(-1));
     if (partner.IsZero()) {
         return;
@@ -197,7 +202,8 @@ void CompareNearHalfSum(TOperandSource& source, oracle::TOracle& oracle, TCompar
     if ((significand >> 63) == 0) {
         return;  // left the binade; the next case will do
     }
-    const TExtended sum = compare.Add(term, TExtended::FromParts(partner.Negative(), significand, partner.Power()));
+    const TExtended sum =
+        compare.Add(term, TExtended::FromParts(partner.Negative(), significand, partner.Power()));
     compare.Round(sum);
     const TExtended distance = oracle.Add(sum, signedTarget * TExtended::FromInt(-1));
     if (distance.IsZero() || distance.Power() + 64 <= sum.Power() + 4) {
@@ -216,8 +222,8 @@ void CompareWithOracle(oracle::TOracle& oracle, uint64_t seed) {
     }
     EXPECT_GE(compare.tally.operations, 1000000);
     EXPECT_GE(compare.tally.nearHalf, 60000);
-    std::printf("compared %ld operations, %ld sums next to a half second\n", compare.tally.operations,
-                compare.tally.nearHalf);
+    std::printf("compared %ld operations, %ld sums next to a half second\n",
+                compare.tally.operations, compare.tally.nearHalf);
 }
 
 // The worked examples' groups, through the oracle's operations in the same order.
@@ -239,7 +245,9 @@ void CompareWorkedExamples(oracle::TOracle& oracle) {
     // clang-format on
     for (const TRow& row : rows) {
         const std::pair<army::TBuildingGroup, int32_t> groups[] = {
-            {army::bgBarracks, row.barracks}, {army::bgStable, row.stable}, {army::bgWorkshop, row.workshop}};
+            {army::bgBarracks, row.barracks},
+            {army::bgStable, row.stable},
+            {army::bgWorkshop, row.workshop}};
         for (const auto& [group, level] : groups) {
             const int32_t percent = army::LevelPercent(group, level);
             TExtended expected;

@@ -22,8 +22,7 @@ using army::TExtended;
 long double ToLongDouble(TExtended value) {
     unsigned char bytes[sizeof(long double)] = {};
     const uint64_t significand = value.Significand();
-    const auto biased =
-        static_cast<uint16_t>(value.IsZero() ? 0 : value.Power() + 63 + 16383);
+    const auto biased = static_cast<uint16_t>(value.IsZero() ? 0 : value.Power() + 63 + 16383);
     const auto signAndExponent = static_cast<uint16_t>((value.Negative() ? 0x8000 : 0) | biased);
     std::memcpy(bytes, &significand, 8);
     std::memcpy(bytes + 8, &signAndExponent, 2);

@@ -92,9 +92,7 @@ QByteArray EncodeSplit(int width, int height, J_COLOR_SPACE space, Rgb left, Rgb
     return result;
 }
 
-QByteArray Fixture() {
-    return EncodeSplit(18, 18, JCS_RGB, kRed, kBlue);
-}
+QByteArray Fixture() { return EncodeSplit(18, 18, JCS_RGB, kRed, kBlue); }
 
 // Offset of the first marker 0xFF, code in data, or -1.
 qsizetype FindMarker(const QByteArray& data, unsigned char code) {

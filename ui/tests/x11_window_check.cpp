@@ -45,7 +45,8 @@ bool Run(const char* program) {
         return Fail("cannot start the program");
     }
     const auto window = x11probe::WaitForMappedWindow(display, Caption, 10s);
-    bool ok = window ? CheckPlacement(display, *window) : Fail("no window captioned \"Brivolt 1.01\"");
+    bool ok =
+        window ? CheckPlacement(display, *window) : Fail("no window captioned \"Brivolt 1.01\"");
     if (window) {
         x11probe::SendDeleteWindow(display, *window);
     }
