@@ -26,22 +26,13 @@ machine_of() {
   LC_ALL=C readelf -h "$1" | sed -n 's/^ *Machine: *//p'
 }
 
-packages=(cmake ninja-build g++ pkg-config libgtest-dev
-          g++-aarch64-linux-gnu qemu-user libmpfr-dev:arm64 libgmp-dev:arm64)
-missing=()
-for package in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$package")
-  fi
-done
-if ((${#missing[@]})); then
-  if ! dpkg --print-foreign-architectures | grep -qx arm64; then
-    quietly dpkg --add-architecture arm64
-  fi
-  export DEBIAN_FRONTEND=noninteractive
+# The arm64 libraries come from Debian's multiarch packages.
+if ! dpkg --print-foreign-architectures | grep -qx arm64; then
+  quietly dpkg --add-architecture arm64
   quietly apt-get update -qq
-  quietly apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+quietly bash scripts/install-missing.sh cmake ninja-build g++ pkg-config libgtest-dev \
+  g++-aarch64-linux-gnu qemu-user libmpfr-dev:arm64 libgmp-dev:arm64
 
 toolchain=$PWD/cmake/aarch64-linux-gnu.cmake
 sysroot=/usr/aarch64-linux-gnu

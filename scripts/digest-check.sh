@@ -7,13 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/deps.sh test
-missing=()
-for package in clang g++-mingw-w64-x86-64-posix wine64; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
-done
-if ((${#missing[@]})); then
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+bash scripts/install-missing.sh clang g++-mingw-w64-x86-64-posix wine64
 
 expected=$(head -n1 tools/army_digest.expected)
 model_only=(-G Ninja -DBRIVOLT_BUILD_UI=OFF -DBRIVOLT_WARNINGS_AS_ERRORS=ON)
