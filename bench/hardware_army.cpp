@@ -24,38 +24,17 @@ TTimeTexts GroupTimes(TBuildingGroup group, const std::string& levelText,
         sum = first ? term : sum + term;
         first = false;
     }
-    const TDurationParts parts = SplitDuration(std::llrint(sum));
-    return {std::to_string(parts.Days), std::to_string(parts.Hours), std::to_string(parts.Minutes),
-            std::to_string(parts.Seconds)};
-}
-
-template <typename Figure>
-std::string Total(const TUnitCounts& counts, Figure figure) {
-    int64_t total = 0;
-    for (std::size_t kind = 0; kind < UnitKindCount; ++kind) {
-        total += int64_t{counts[kind]} * figure(UnitCatalog[kind]);
-    }
-    return std::to_string(total);
+    return DurationTexts(std::llrint(sum));
 }
 
 }  // namespace
 
 TArmyResult CalculateArmyWithLongDouble(const TArmyInput& input) {
-    TUnitCounts counts{};
-    for (std::size_t kind = 0; kind < UnitKindCount; ++kind) {
-        counts[kind] = ParseIntOrDefault(input.CountTexts[kind], 0);
-    }
+    const TUnitCounts counts = ReadCounts(input);
     TArmyResult result;
     result.InfantryTimeTexts = GroupTimes(bgBarracks, input.BarracksLevelText, counts);
     result.CavalryTimeTexts = GroupTimes(bgStable, input.StableLevelText, counts);
     result.SiegeTimeTexts = GroupTimes(bgWorkshop, input.WorkshopLevelText, counts);
-    if (counts[ukPaladin] > 1) {
-        result.CapPaladinCount = true;
-        counts[ukPaladin] = 1;
-    }
-    result.WoodTotalText = Total(counts, [](const TUnitSpec& s) { return s.Wood; });
-    result.ClayTotalText = Total(counts, [](const TUnitSpec& s) { return s.Clay; });
-    result.IronTotalText = Total(counts, [](const TUnitSpec& s) { return s.Iron; });
-    result.PopulationTotalText = Total(counts, [](const TUnitSpec& s) { return s.Population; });
+    SetCostTotals(result, counts);
     return result;
 }

@@ -8,23 +8,10 @@ namespace {
 constexpr int32_t DefaultCount = 0;
 constexpr int32_t DefaultLevel = 1;
 
-TUnitCounts ReadCounts(const TArmyInput& input) {
-    TUnitCounts counts{};
-    for (std::size_t kind = 0; kind < UnitKindCount; ++kind) {
-        counts[kind] = ParseIntOrDefault(input.CountTexts[kind], DefaultCount);
-    }
-    return counts;
-}
-
-TTimeTexts TimeTexts(const TDurationParts& parts) {
-    return {std::to_string(parts.Days), std::to_string(parts.Hours), std::to_string(parts.Minutes),
-            std::to_string(parts.Seconds)};
-}
-
 TTimeTexts GroupTimeTexts(TBuildingGroup group, const std::string& levelText,
                           const TUnitCounts& counts) {
     const int32_t percent = LevelPercent(group, ParseIntOrDefault(levelText, DefaultLevel));
-    return TimeTexts(SplitDuration(ProductionSeconds(group, counts, percent).RoundToInt64()));
+    return DurationTexts(ProductionSeconds(group, counts, percent).RoundToInt64());
 }
 
 // Exact in 64 bits: twelve products of an int32 count and a price below 2^16 cannot overflow.
@@ -62,16 +49,24 @@ TDurationParts SplitDuration(int64_t seconds) {
             (seconds % SecondsPerHour) % SecondsPerMinute};
 }
 
-TArmyResult CalculateArmy(const TArmyInput& input) {
-    TUnitCounts counts = ReadCounts(input);
-    TArmyResult result;
-    result.InfantryTimeTexts = GroupTimeTexts(bgBarracks, input.BarracksLevelText, counts);
-    result.CavalryTimeTexts = GroupTimeTexts(bgStable, input.StableLevelText, counts);
-    result.SiegeTimeTexts = GroupTimeTexts(bgWorkshop, input.WorkshopLevelText, counts);
+TUnitCounts ReadCounts(const TArmyInput& input) {
+    TUnitCounts counts{};
+    for (std::size_t kind = 0; kind < UnitKindCount; ++kind) {
+        counts[kind] = ParseIntOrDefault(input.CountTexts[kind], DefaultCount);
+    }
+    return counts;
+}
 
+TTimeTexts DurationTexts(int64_t seconds) {
+    const TDurationParts parts = SplitDuration(seconds);
+    return {std::to_string(parts.Days), std::to_string(parts.Hours), std::to_string(parts.Minutes),
+            std::to_string(parts.Seconds)};
+}
+
+void SetCostTotals(TArmyResult& result, TUnitCounts counts) {
     // An army has at most one paladin.
-    if (counts[ukPaladin] > 1) {
-        result.CapPaladinCount = true;
+    result.CapPaladinCount = counts[ukPaladin] > 1;
+    if (result.CapPaladinCount) {
         counts[ukPaladin] = 1;
     }
     result.WoodTotalText = CostTotalText(counts, [](const TUnitSpec& s) { return s.Wood; });
@@ -79,6 +74,15 @@ TArmyResult CalculateArmy(const TArmyInput& input) {
     result.IronTotalText = CostTotalText(counts, [](const TUnitSpec& s) { return s.Iron; });
     result.PopulationTotalText =
         CostTotalText(counts, [](const TUnitSpec& s) { return s.Population; });
+}
+
+TArmyResult CalculateArmy(const TArmyInput& input) {
+    const TUnitCounts counts = ReadCounts(input);
+    TArmyResult result;
+    result.InfantryTimeTexts = GroupTimeTexts(bgBarracks, input.BarracksLevelText, counts);
+    result.CavalryTimeTexts = GroupTimeTexts(bgStable, input.StableLevelText, counts);
+    result.SiegeTimeTexts = GroupTimeTexts(bgWorkshop, input.WorkshopLevelText, counts);
+    SetCostTotals(result, counts);
     return result;
 }
 

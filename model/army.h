@@ -53,4 +53,11 @@ TDurationParts SplitDuration(int64_t seconds);
 
 TArmyResult CalculateArmy(const TArmyInput& input);
 
+// The steps of CalculateArmy besides the production time, for a caller that computes the time
+// another way (the benchmark's long double yardstick).
+TUnitCounts ReadCounts(const TArmyInput& input);
+TTimeTexts DurationTexts(int64_t seconds);
+// Caps the paladin count and writes the four totals and CapPaladinCount into `result`.
+void SetCostTotals(TArmyResult& result, TUnitCounts counts);
+
 }  // namespace army

@@ -103,14 +103,5 @@ void HideDecorationsFromAccessibility(QWidget* root) {
         Holders().insert(holder);
         QObject::connect(holder, &QObject::destroyed,
                          [](QObject* gone) { Holders().remove(gone); });
-        // Asked for now, so a holder whose interface already exists, or whose class Qt has an
-        // interface of its own for, shows up at once rather than as a stray picture later.
-        if (dynamic_cast<ContainerWithoutDecorations*>(
-                QAccessible::queryAccessibleInterface(holder)) == nullptr) {
-            qWarning(
-                "%s stays visible to assistive technology: its parent %s is not a plain "
-                "container, or its interface was made earlier",
-                qPrintable(widget->objectName()), qPrintable(holder->objectName()));
-        }
     }
 }
