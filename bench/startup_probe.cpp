@@ -33,7 +33,7 @@ bool MeasureOnce(Display* display, TSubject& subject) {
     }
     auto window = x11probe::WaitForMappedWindow(display, subject.caption, 20s);
     const Clock::time_point mapped = Clock::now();
-    while (window && !x11probe::HasDarkPixels(display, *window, 20) && Clock::now() - start < 20s) {
+    while (window && !x11probe::LooksPainted(display, *window, 20) && Clock::now() - start < 20s) {
         std::this_thread::sleep_for(500us);
     }
     const Clock::time_point painted = Clock::now();

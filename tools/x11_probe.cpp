@@ -40,7 +40,7 @@ bool IsShown(Display* display, Window window) {
 }
 
 // Reads 32-bit pixels straight from the buffer (the common case) and falls back to XGetPixel.
-bool IsDark(XImage* image, int x, int y) {
+unsigned long Brightness(XImage* image, int x, int y) {
     unsigned long pixel;
     if (image->bits_per_pixel == 32 && image->byte_order == LSBFirst) {
         const auto* row = reinterpret_cast<const unsigned char*>(image->data) +
@@ -50,9 +50,7 @@ bool IsDark(XImage* image, int x, int y) {
     } else {
         pixel = XGetPixel(image, x, y);
     }
-    const unsigned long brightness =
-        ((pixel >> 16) & 0xFF) + ((pixel >> 8) & 0xFF) + (pixel & 0xFF);
-    return brightness < 3 * 64;
+    return ((pixel >> 16) & 0xFF) + ((pixel >> 8) & 0xFF) + (pixel & 0xFF);
 }
 
 }  // namespace
@@ -95,7 +93,7 @@ std::optional<Window> WaitForMappedWindow(Display* display, const std::string& c
     return std::nullopt;
 }
 
-bool HasDarkPixels(Display* display, Window window, int count) {
+bool LooksPainted(Display* display, Window window, int darkCount) {
     XWindowAttributes attributes;
     if (XGetWindowAttributes(display, window, &attributes) == 0) {
         return false;
@@ -105,14 +103,23 @@ bool HasDarkPixels(Display* display, Window window, int count) {
     if (image == nullptr) {
         return false;
     }
+    // The background is judged on a sparse grid; the text needs every pixel, but only until
+    // enough dark ones are found. Polling must stay light, or it slows the server it watches.
+    long light = 0, sampled = 0;
+    for (int y = 0; y < image->height; y += 4) {
+        for (int x = 0; x < image->width; x += 4) {
+            light += Brightness(image, x, y) > 3 * 160 ? 1 : 0;
+            ++sampled;
+        }
+    }
     int dark = 0;
-    for (int y = 0; y < image->height && dark < count; ++y) {
-        for (int x = 0; x < image->width && dark < count; ++x) {
-            dark += IsDark(image, x, y) ? 1 : 0;
+    for (int y = 0; y < image->height && dark < darkCount && 4 * light >= 3 * sampled; ++y) {
+        for (int x = 0; x < image->width && dark < darkCount; ++x) {
+            dark += Brightness(image, x, y) < 3 * 64 ? 1 : 0;
         }
     }
     XDestroyImage(image);
-    return dark >= count;
+    return dark >= darkCount;
 }
 
 void SendDeleteWindow(Display* display, Window window) {

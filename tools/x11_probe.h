@@ -28,8 +28,10 @@ std::optional<Window> FindMappedWindow(Display* display, const std::string& capt
 std::optional<Window> WaitForMappedWindow(Display* display, const std::string& caption,
                                           std::chrono::milliseconds limit);
 
-// True once the window shows at least `count` dark pixels (drawn text).
-bool HasDarkPixels(Display* display, Window window, int count);
+// True once the window's own content is on the screen: mostly light (its painted background) with
+// at least `darkCount` dark pixels (drawn text). A mapped window that has not painted yet shows
+// whatever lies beneath it, so run the server with a black root (Xvfb -br).
+bool LooksPainted(Display* display, Window window, int darkCount);
 
 void SendDeleteWindow(Display* display, Window window);
 
