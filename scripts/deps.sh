@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-          libjpeg62-turbo-dev fonts-dejavu-extra)
+          libjpeg62-turbo-dev libfontconfig-dev fonts-dejavu-extra)
 if [[ "${1:-run}" == test ]]; then
   packages+=(libgtest-dev libmpfr-dev libbenchmark-dev xvfb xauth libx11-dev
              desktop-file-utils appstream dpkg-dev file)
