@@ -34,7 +34,7 @@ bool MeasureOnce(Display* display, TSubject& subject) {
     auto window = x11probe::WaitForMappedWindow(display, subject.caption, 20s);
     const Clock::time_point mapped = Clock::now();
     while (window && !x11probe::LooksPainted(display, *window, 20) && Clock::now() - start < 20s) {
-        std::this_thread::sleep_for(500us);
+        std::this_thread::sleep_for(2ms);
     }
     const Clock::time_point painted = Clock::now();
     if (window) {
@@ -110,7 +110,18 @@ int main(int argc, char* argv[]) {
             s.program.c_str(), Median(s.mappedMilliseconds), Median(s.milliseconds),
             Median(s.peakMiB), Median(s.cpuMilliseconds), Median(s.pageFaults));
     }
+    // Each run and the baseline run next to it shared the machine's state; their ratios show
+    // the spread that one pair of medians hides.
+    std::vector<double> pairRatios;
+    for (std::size_t i = 0; i < subjects[0].milliseconds.size(); ++i) {
+        pairRatios.push_back(subjects[0].milliseconds[i] / subjects[1].milliseconds[i]);
+    }
+    std::sort(pairRatios.begin(), pairRatios.end());
+    const std::size_t quarter = pairRatios.size() / 4;
     std::printf("time ratio %.3f   memory difference %+.2f MiB\n", time / baseTime,
                 memory - baseMemory);
+    std::printf("run-by-run time ratio: median %.3f, middle half %.3f to %.3f\n",
+                Median(pairRatios), pairRatios[quarter],
+                pairRatios[pairRatios.size() - 1 - quarter]);
     return 0;
 }

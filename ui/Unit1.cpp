@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QFile>
 #include <QIcon>
 #include <QImageReader>
 #include <QMessageBox>
@@ -16,8 +15,8 @@
 #include "model/army.h"
 #include "ui/about_text.h"
 #include "ui/accessibility.h"
-#include "ui/jpeg_image.h"
 #include "ui/label_width.h"
+#include "ui/pictures.h"
 #include "ui_Unit1.h"
 
 namespace {
@@ -47,15 +46,18 @@ QIcon WindowIcon() {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm1>()) {
-    Q_INIT_RESOURCE(assets);  // the pictures live in this static library
+TForm1::TForm1(QWidget* parent) : TForm1(DecodePictures(), parent) {}
+
+TForm1::TForm1(const TPictures& pictures, QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::TForm1>()) {
+    RegisterAssets();  // the window icon
     setFont(FormFont());
     ui->setupUi(this);
     HideDecorationsFromAccessibility(this);  // what the layout marks decorative
     move(214, 165);                          // where the window was designed to open
     setWindowIcon(WindowIcon());
     ui->Label2->setBackgroundRole(QPalette::Button);
-    LoadPictures();
+    ShowPictures(pictures);
     ConnectCommands();
     ConnectSelectors();
     FormCreate();
@@ -116,17 +118,15 @@ void TForm1::ConnectSelectors() {
     }
 }
 
-void TForm1::LoadPictures() {
-    QLabel* const pictures[] = {
+void TForm1::ShowPictures(const TPictures& images) {
+    QLabel* const pictures[PictureCount] = {
         ui->Image1,  ui->Image2,  ui->Image3,  ui->Image4,  ui->Image5,  ui->Image6,  ui->Image7,
         ui->Image8,  ui->Image9,  ui->Image10, ui->Image11, ui->Image12, ui->Image13, ui->Image14,
         ui->Image15, ui->Image16, ui->Image17, ui->Image18, ui->Image19,
     };
-    for (std::size_t i = 0; i < std::size(pictures); ++i) {
-        QFile file(QStringLiteral(":/pictures/Image%1.jpg").arg(i + 1));
-        const QImage image = file.open(QIODevice::ReadOnly) ? DecodeJpeg(file.readAll()) : QImage();
-        if (!image.isNull()) {  // a damaged picture leaves its box empty
-            pictures[i]->setPixmap(PixelArt(image, devicePixelRatioF()));
+    for (int i = 0; i < PictureCount; ++i) {
+        if (!images[i].isNull()) {  // a damaged picture leaves its box empty
+            pictures[i]->setPixmap(PixelArt(images[i], devicePixelRatioF()));
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "model/catalog.h"
+#include "ui/pictures.h"
 
 namespace Ui {
 class TForm1;
@@ -17,7 +18,8 @@ class TForm1 : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    explicit TForm1(QWidget* parent = nullptr);  // decodes its pictures itself
+    explicit TForm1(const TPictures& pictures, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // The face and size of every control but the headings.
@@ -47,7 +49,7 @@ private:
     void KeepFocusVisible();
     void ConnectCommands();
     void ConnectSelectors();
-    void LoadPictures();
+    void ShowPictures(const TPictures& images);
     void ShowUnitPrice(army::TUnitKind kind);
     void SetLabelText(QLabel* label, const std::string& text);
 

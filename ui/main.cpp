@@ -1,21 +1,26 @@
 #include <fontconfig/fontconfig.h>
 
 #include <QApplication>
-#include <thread>
+#include <future>
 
 #include "ui/Unit1.h"
+#include "ui/pictures.h"
 
 int main(int argc, char* argv[]) {
-    // Reading the font configuration is the longest single step before the first paint. It runs
-    // on a second core while Qt connects to the display; Qt then finds it done.
-    std::thread fontConfiguration([] { FcInit(); });
+    // Reading the font configuration and decoding the pictures are the longest steps before the
+    // first paint that need no display. They run on a second core while Qt connects to it; Qt
+    // then finds the font configuration loaded.
+    std::future<TPictures> pictures = std::async(std::launch::async, [] {
+        FcInit();
+        return DecodePictures();
+    });
     QApplication application(argc, argv);
-    fontConfiguration.join();
+    const TPictures decoded = pictures.get();
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(BRIVOLT_APP_ID));
     // Made the application's font before anything measures text, so no other face is loaded.
     QApplication::setFont(TForm1::FormFont());
-    TForm1 Form1;
+    TForm1 Form1(decoded);
     Form1.show();
     return QApplication::exec();
 }

@@ -13,6 +13,7 @@
 
 #include "ui/Unit1.h"
 #include "ui/about_text.h"
+#include "ui/pictures.h"
 
 namespace {
 
@@ -149,6 +150,18 @@ private slots:
             QVERIFY2(!pixmap.isNull(), qPrintable(picture->objectName()));
             QCOMPARE(pixmap.size(), i <= 16 ? QSize(18, 18) : QSize(16, 16));
             QCOMPARE(picture->size(), QSize(17, 17));
+        }
+    }
+
+    // A picture that failed to decode leaves only its own box empty.
+    void damagedPictureLeavesItsBoxEmpty() {
+        TPictures pictures = DecodePictures();
+        pictures[12] = QImage();  // Image13, the wood
+        TForm1 damaged(pictures);
+        for (int i = 1; i <= PictureCount; ++i) {
+            auto* picture = damaged.findChild<QLabel*>(QString("Image%1").arg(i));
+            QVERIFY(picture != nullptr);
+            QCOMPARE(picture->pixmap().isNull(), i == 13);
         }
     }
 
