@@ -16,3 +16,20 @@ xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -br" \
   build/bench/ui/brivolt "Brivolt 1.01" build/bench/bench/bare_window "Bare Qt window"
 
 build/bench/bench/army_benchmark --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+
+# Instructions until the first frame is flushed to the screen, all threads counted: a figure that,
+# unlike time, does not move with the machine's load.
+if command -v valgrind >/dev/null; then
+  scratch="$(mktemp -d)"
+  trap 'rm -rf "$scratch"' EXIT
+  xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -br" bash -c '
+    for program in build/bench/ui/brivolt build/bench/bench/bare_window; do
+      out="$0/$(basename "$program")"
+      valgrind --tool=callgrind --dump-after="QWidgetRepaintManager::flush*" \
+        --callgrind-out-file="$out.%p" "$program" >/dev/null 2>&1 &
+      for _ in $(seq 600); do ls "$out".*.1 >/dev/null 2>&1 && break; sleep 0.1; done
+      kill $! 2>/dev/null; wait $! 2>/dev/null || true
+      printf "%-32s %s instructions until the first frame\n" "$program" \
+        "$(sed -n "s/^summary: //p" "$out".*.1)"
+    done' "$scratch"
+fi
