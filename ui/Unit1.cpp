@@ -146,10 +146,23 @@ void TForm1::ShowUnitPrice(army::TUnitKind kind) {
     SetLabelText(ui->PeopOne, std::to_string(unit.Population));
 }
 
+std::array<QLineEdit*, army::UnitKindCount> TForm1::CountEdits() const {
+    return {ui->Kol01, ui->Kol02, ui->Kol03, ui->Kol04, ui->Kol05, ui->Kol06,
+            ui->Kol07, ui->Kol08, ui->Kol09, ui->Kol10, ui->Kol11, ui->Kol12};
+}
+
+std::array<QLabel*, 4> TForm1::TotalLabels() const {
+    return {ui->Cost1, ui->Cost2, ui->Cost3, ui->PeopAll};
+}
+
+std::array<std::array<QLabel*, 4>, 3> TForm1::TimeLabels() const {
+    return {{{ui->Time0, ui->Time1, ui->Time2, ui->Time3},
+             {ui->TimeK0, ui->TimeK1, ui->TimeK2, ui->TimeK3},
+             {ui->TimeT0, ui->TimeT1, ui->TimeT2, ui->TimeT3}}};
+}
+
 void TForm1::Button1Click() {
-    QLineEdit* const countEdits[] = {ui->Kol01, ui->Kol02, ui->Kol03, ui->Kol04,
-                                     ui->Kol05, ui->Kol06, ui->Kol07, ui->Kol08,
-                                     ui->Kol09, ui->Kol10, ui->Kol11, ui->Kol12};
+    const auto countEdits = CountEdits();
     army::TArmyInput input;
     input.BarracksLevelText = ToUtf8(ui->Kaz->text());
     input.StableLevelText = ToUtf8(ui->Kon->text());
@@ -162,35 +175,37 @@ void TForm1::Button1Click() {
     if (result.CapPaladinCount) {
         ui->Kol11->setText(QStringLiteral("1"));
     }
-    SetLabelText(ui->Cost1, result.WoodTotalText);
-    SetLabelText(ui->Cost2, result.ClayTotalText);
-    SetLabelText(ui->Cost3, result.IronTotalText);
-    SetLabelText(ui->PeopAll, result.PopulationTotalText);
+    const std::string* const totals[] = {&result.WoodTotalText, &result.ClayTotalText,
+                                         &result.IronTotalText, &result.PopulationTotalText};
+    const auto totalLabels = TotalLabels();
+    for (std::size_t i = 0; i < totalLabels.size(); ++i) {
+        SetLabelText(totalLabels[i], *totals[i]);
+    }
 
-    const std::pair<std::array<QLabel*, 4>, const army::TTimeTexts&> rows[] = {
-        {{ui->Time0, ui->Time1, ui->Time2, ui->Time3}, result.InfantryTimeTexts},
-        {{ui->TimeK0, ui->TimeK1, ui->TimeK2, ui->TimeK3}, result.CavalryTimeTexts},
-        {{ui->TimeT0, ui->TimeT1, ui->TimeT2, ui->TimeT3}, result.SiegeTimeTexts},
-    };
-    for (const auto& [labels, texts] : rows) {
-        for (std::size_t part = 0; part < labels.size(); ++part) {
-            SetLabelText(labels[part], texts[part]);
+    const army::TTimeTexts* const times[] = {&result.InfantryTimeTexts, &result.CavalryTimeTexts,
+                                             &result.SiegeTimeTexts};
+    const auto timeLabels = TimeLabels();
+    for (std::size_t row = 0; row < timeLabels.size(); ++row) {
+        for (std::size_t part = 0; part < timeLabels[row].size(); ++part) {
+            SetLabelText(timeLabels[row][part], (*times[row])[part]);
         }
     }
 }
 
 void TForm1::Button2Click() {
-    for (QLineEdit* count : {ui->Kol01, ui->Kol02, ui->Kol03, ui->Kol04, ui->Kol05, ui->Kol06,
-                             ui->Kol07, ui->Kol08, ui->Kol09, ui->Kol10, ui->Kol11, ui->Kol12}) {
+    for (QLineEdit* count : CountEdits()) {
         count->setText(QStringLiteral("0"));
     }
     for (QLineEdit* level : {ui->Kaz, ui->Kon, ui->Mas}) {
         level->setText(QStringLiteral("1"));
     }
-    for (QLabel* result : {ui->Cost1, ui->Cost2, ui->Cost3, ui->PeopAll, ui->Time0, ui->Time1,
-                           ui->Time2, ui->Time3, ui->TimeK0, ui->TimeK1, ui->TimeK2, ui->TimeK3,
-                           ui->TimeT0, ui->TimeT1, ui->TimeT2, ui->TimeT3}) {
-        SetLabelText(result, "0");
+    for (QLabel* total : TotalLabels()) {
+        SetLabelText(total, "0");
+    }
+    for (const auto& row : TimeLabels()) {
+        for (QLabel* time : row) {
+            SetLabelText(time, "0");
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <QFont>
 #include <QWidget>
+#include <array>
 #include <memory>
 
 #include "model/catalog.h"
@@ -13,6 +14,7 @@ class TForm1;
 }
 
 class QLabel;
+class QLineEdit;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -52,6 +54,9 @@ private:
     void ShowPictures(const TPictures& images);
     void ShowUnitPrice(army::TUnitKind kind);
     void SetLabelText(QLabel* label, const std::string& text);
+    std::array<QLineEdit*, army::UnitKindCount> CountEdits() const;  // in TUnitKind order
+    std::array<QLabel*, 4> TotalLabels() const;                      // wood, clay, iron, population
+    std::array<std::array<QLabel*, 4>, 3> TimeLabels() const;        // barracks, stable, workshop
 
     std::unique_ptr<Ui::TForm1> ui;
 };
