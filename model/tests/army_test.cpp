@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -45,7 +44,7 @@ TFieldTexts AllCountsOne() {
 std::string Joined(const TTimeTexts& t) { return t[0] + ", " + t[1] + ", " + t[2] + ", " + t[3]; }
 
 struct TExample {
-    int number;
+    std::string_view name;
     TArmyInput input;
     std::string_view wood, clay, iron, population;
     std::string_view infantry, cavalry, siege;
@@ -54,56 +53,86 @@ struct TExample {
 
 const TExample Examples[] = {
     // clang-format off
-    // no.  input                                                  Cost1     Cost2     Cost3    PeopAll  Time0-3             TimeK0-3          TimeT0-3           Kol11 becomes "1"
-    {1,  Army({}),                                                  "0",      "0",      "0",     "0",    "0, 0, 0, 0",       "0, 0, 0, 0",     "0, 0, 0, 0",       false},
-    {2,  Army(AllCountsOne()),                                      "41505",  "51140",  "51540", "144",  "0, 0, 29, 32",     "0, 0, 47, 30",   "0, 1, 3, 19",      false},
-    {3,  Army({{"Kol01", "100"}}),                                  "5000",   "3000",   "1000",  "100",  "0, 8, 30, 50",     "0, 0, 0, 0",     "0, 0, 0, 0",       false},
-    {4,  Army({{"Kol01", "300"}}),                                  "15000",  "9000",   "3000",  "300",  "1, 1, 32, 28",     "0, 0, 0, 0",     "0, 0, 0, 0",       false},
-    {5,  Army({{"Kol01", "2"}, {"Kaz", "5"}}),                      "100",    "60",     "20",    "2",    "0, 0, 8, 6",       "0, 0, 0, 0",     "0, 0, 0, 0",       false},
-    {6,  Army({{"Kol01", "-2"}, {"Kaz", "5"}}),                     "-100",   "-60",    "-20",   "-2",   "0, 0, -8, -6",     "0, 0, 0, 0",     "0, 0, 0, 0",       false},
-    {7,  Army({{"Kol02", "1"}, {"Kol04", "7"}, {"Kaz", "5"}}),      "730",    "240",    "490",   "8",    "0, 0, 59, 13",     "0, 0, 0, 0",     "0, 0, 0, 0",       false},
-    {8,  Army({{"Kol07", "90"}, {"Kon", "5"}}),                     "22500",  "9000",   "13500", "450",  "0, 0, 0, 0",       "0, 16, 57, 31",  "0, 0, 0, 0",       false},
-    {9,  Army({{"Kol01", "1"}, {"Kol02", "2"}, {"Kol03", "19"}, {"Kol04", "2"}}),
+    // no.   input                                                  Cost1     Cost2     Cost3    PeopAll  Time0-3             TimeK0-3          TimeT0-3           Kol11 becomes "1"
+    {"1",   Army({}),                                                  "0",      "0",      "0",     "0",    "0, 0, 0, 0",       "0, 0, 0, 0",     "0, 0, 0, 0",       false},
+    {"2",   Army(AllCountsOne()),                                      "41505",  "51140",  "51540", "144",  "0, 0, 29, 32",     "0, 0, 47, 30",   "0, 1, 3, 19",      false},
+    {"3",   Army({{"Kol01", "100"}}),                                  "5000",   "3000",   "1000",  "100",  "0, 8, 30, 50",     "0, 0, 0, 0",     "0, 0, 0, 0",       false},
+    {"4",   Army({{"Kol01", "300"}}),                                  "15000",  "9000",   "3000",  "300",  "1, 1, 32, 28",     "0, 0, 0, 0",     "0, 0, 0, 0",       false},
+    {"5",   Army({{"Kol01", "2"}, {"Kaz", "5"}}),                      "100",    "60",     "20",    "2",    "0, 0, 8, 6",       "0, 0, 0, 0",     "0, 0, 0, 0",       false},
+    {"6",   Army({{"Kol01", "-2"}, {"Kaz", "5"}}),                     "-100",   "-60",    "-20",   "-2",   "0, 0, -8, -6",     "0, 0, 0, 0",     "0, 0, 0, 0",       false},
+    {"7",   Army({{"Kol02", "1"}, {"Kol04", "7"}, {"Kaz", "5"}}),      "730",    "240",    "490",   "8",    "0, 0, 59, 13",     "0, 0, 0, 0",     "0, 0, 0, 0",       false},
+    {"8",   Army({{"Kol07", "90"}, {"Kon", "5"}}),                     "22500",  "9000",   "13500", "450",  "0, 0, 0, 0",       "0, 16, 57, 31",  "0, 0, 0, 0",       false},
+    {"9",   Army({{"Kol01", "1"}, {"Kol02", "2"}, {"Kol03", "19"}, {"Kol04", "2"}}),
                                                                     "1450",   "720",    "1030",  "24",   "0, 2, 52, 43",     "0, 0, 0, 0",     "0, 0, 0, 0",       false},
-    {10, Army({{"Kol01", "12a"}, {"Kol02", "1.5"}, {"Kol03", "1,5"}, {"Kaz", "abc"}, {"Kon", ""}, {"Mas", "x"}}),
+    {"10",  Army({{"Kol01", "12a"}, {"Kol02", "1.5"}, {"Kol03", "1,5"}, {"Kaz", "abc"}, {"Kon", ""}, {"Mas", "x"}}),
                                                                     "0",      "0",      "0",     "0",    "0, 0, 0, 0",       "0, 0, 0, 0",     "0, 0, 0, 0",       false},
-    {11, Army({{"Kol01", "  3"}}),                                  "150",    "90",     "30",    "3",    "0, 0, 15, 19",     "0, 0, 0, 0",     "0, 0, 0, 0",       false},
-    {12, Army({{"Kol01", "3 "}}),                                   "0",      "0",      "0",     "0",    "0, 0, 0, 0",       "0, 0, 0, 0",     "0, 0, 0, 0",       false},
-    {13, Army({{"Kol01", "$10"}}),                                  "800",    "480",    "160",   "16",   "0, 1, 21, 44",     "0, 0, 0, 0",     "0, 0, 0, 0",       false},
-    {14, Army({{"Kol05", "0x10"}, {"Kol06", "x10"}, {"Kol12", "-$1"}}),
+    {"11",  Army({{"Kol01", "  3"}}),                                  "150",    "90",     "30",    "3",    "0, 0, 15, 19",     "0, 0, 0, 0",     "0, 0, 0, 0",       false},
+    {"12",  Army({{"Kol01", "3 "}}),                                   "0",      "0",      "0",     "0",    "0, 0, 0, 0",       "0, 0, 0, 0",     "0, 0, 0, 0",       false},
+    {"13",  Army({{"Kol01", "$10"}}),                                  "800",    "480",    "160",   "16",   "0, 1, 21, 44",     "0, 0, 0, 0",     "0, 0, 0, 0",       false},
+    {"14",  Army({{"Kol05", "0x10"}, {"Kol06", "x10"}, {"Kol12", "-$1"}}),
                                                                     "-37200", "-47600", "-45680", "-4",  "0, 0, 0, 0",       "0, 3, 47, 56",   "0, 0, 0, 0",       false},
-    {15, Army({{"Kol01", "-5"}}),                                   "-250",   "-150",   "-50",   "-5",   "0, 0, -25, -32",   "0, 0, 0, 0",     "0, 0, 0, 0",       false},
-    {16, Army({{"Kol11", "5"}}),                                    "20",     "20",     "40",    "10",   "0, 0, 0, 0",       "0, 0, 0, 0",     "0, 0, 0, 0",       true},
-    {17, Army({{"Kol11", "-3"}}),                                   "-60",    "-60",    "-120",  "-30",  "0, 0, 0, 0",       "0, 0, 0, 0",     "0, 0, 0, 0",       false},
-    {18, Army({{"Kol11", " 7"}, {"Kol12", "1"}}),                   "40020",  "50020",  "50040", "110",  "0, 0, 0, 0",       "0, 0, 0, 0",     "0, 0, 0, 0",       true},
-    {19, Army({{"Kol11", "2 "}}),                                   "0",      "0",      "0",     "0",    "0, 0, 0, 0",       "0, 0, 0, 0",     "0, 0, 0, 0",       false},
-    {20, Army({{"Kol01", "1"}, {"Kol02", "1"}, {"Kol03", "1"}, {"Kol04", "1"}, {"Kol05", "1"}, {"Kol06", "1"}, {"Kol07", "1"},
+    {"15",  Army({{"Kol01", "-5"}}),                                   "-250",   "-150",   "-50",   "-5",   "0, 0, -25, -32",   "0, 0, 0, 0",     "0, 0, 0, 0",       false},
+    {"16",  Army({{"Kol11", "5"}}),                                    "20",     "20",     "40",    "10",   "0, 0, 0, 0",       "0, 0, 0, 0",     "0, 0, 0, 0",       true},
+    {"17",  Army({{"Kol11", "-3"}}),                                   "-60",    "-60",    "-120",  "-30",  "0, 0, 0, 0",       "0, 0, 0, 0",     "0, 0, 0, 0",       false},
+    {"18",  Army({{"Kol11", " 7"}, {"Kol12", "1"}}),                   "40020",  "50020",  "50040", "110",  "0, 0, 0, 0",       "0, 0, 0, 0",     "0, 0, 0, 0",       true},
+    {"19",  Army({{"Kol11", "2 "}}),                                   "0",      "0",      "0",     "0",    "0, 0, 0, 0",       "0, 0, 0, 0",     "0, 0, 0, 0",       false},
+    {"20",  Army({{"Kol01", "1"}, {"Kol02", "1"}, {"Kol03", "1"}, {"Kol04", "1"}, {"Kol05", "1"}, {"Kol06", "1"}, {"Kol07", "1"},
                {"Kol08", "1"}, {"Kol09", "1"}, {"Kol10", "1"}, {"Kaz", "25"}, {"Kon", "20"}, {"Mas", "15"}}),
                                                                     "1485",   "1120",   "1500",  "34",   "0, 0, 7, 2",       "0, 0, 15, 50",   "0, 0, 28, 9",      false},
-    {21, Army({{"Kol01", "1"}, {"Kol02", "1"}, {"Kol03", "1"}, {"Kol04", "1"}, {"Kol05", "1"}, {"Kol06", "1"}, {"Kol07", "1"},
+    {"21",  Army({{"Kol01", "1"}, {"Kol02", "1"}, {"Kol03", "1"}, {"Kol04", "1"}, {"Kol05", "1"}, {"Kol06", "1"}, {"Kol07", "1"},
                {"Kol08", "1"}, {"Kol09", "1"}, {"Kol10", "1"}, {"Kaz", "$19"}, {"Kon", "020"}, {"Mas", "+15"}}),
                                                                     "1485",   "1120",   "1500",  "34",   "0, 0, 7, 2",       "0, 0, 15, 50",   "0, 0, 28, 9",      false},
-    {22, Army({{"Kol10", "100"}}),                                  "32000",  "40000",  "10000", "800",  "0, 0, 0, 0",       "0, 0, 0, 0",     "2, 15, 19, 32",    false},
-    {23, Army({{"Kol09", "-100"}}),                                 "-30000", "-20000", "-20000", "-500", "0, 0, 0, 0",      "0, 0, 0, 0",     "-1, -18, -12, -23", false},
-    {24, Army({{"Kol01", "500"}, {"Kol02", "300"}, {"Kol03", "1000"}, {"Kol04", "200"}, {"Kol05", "50"}, {"Kol06", "800"},
+    {"22",  Army({{"Kol10", "100"}}),                                  "32000",  "40000",  "10000", "800",  "0, 0, 0, 0",       "0, 0, 0, 0",     "2, 15, 19, 32",    false},
+    {"23",  Army({{"Kol09", "-100"}}),                                 "-30000", "-20000", "-20000", "-500", "0, 0, 0, 0",      "0, 0, 0, 0",     "-1, -18, -12, -23", false},
+    {"24",  Army({{"Kol01", "500"}, {"Kol02", "300"}, {"Kol03", "1000"}, {"Kol04", "200"}, {"Kol05", "50"}, {"Kol06", "800"},
                {"Kol07", "100"}, {"Kol08", "150"}, {"Kol09", "100"}, {"Kol10", "50"}, {"Kol11", "1"}, {"Kol12", "2"},
                {"Kaz", "20"}, {"Kon", "15"}, {"Mas", "10"}}),
                                                                     "397520", "315020", "509040", "7810", "3, 4, 46, 44",    "3, 17, 46, 9",   "1, 19, 23, 1",     false},
     // clang-format on
 };
 
+// Cases a fault could hide behind in the worked examples: a paladin count of exactly 2, invalid
+// level texts beside real counts, levels 9 and 22 in each table, and a stable sum whose last
+// second holds only when its terms are added in their order.
+const TExample FurtherCases[] = {
+    // clang-format off
+    {"paladin 2",            Army({{"Kol11", "2"}}),                   "20",     "20",     "40",    "10",   "0, 0, 0, 0",       "0, 0, 0, 0",     "0, 0, 0, 0",       true},
+    {"invalid levels",       Army({{"Kol01", "100"}, {"Kol07", "90"}, {"Kol10", "100"}, {"Kaz", "abc"}, {"Kon", "5 "}, {"Mas", "x"}}),
+                                                                       "59500",  "52000",  "24500", "1350", "0, 8, 30, 50",     "0, 21, 22, 5",   "2, 15, 19, 32",    false},
+    {"levels 9",             Army({{"Kol01", "10"}, {"Kol02", "20"}, {"Kol03", "30"}, {"Kol04", "40"}, {"Kol05", "10"}, {"Kol06", "20"},
+                                   {"Kol07", "30"}, {"Kol08", "40"}, {"Kol09", "10"}, {"Kol10", "20"}, {"Kaz", "9"}, {"Kon", "9"}, {"Mas", "9"}}),
+                                                                       "34800",  "24500",  "42800", "800",  "0, 8, 15, 20",     "0, 14, 42, 24",  "0, 10, 27, 11",    false},
+    {"levels 22",            Army({{"Kol01", "10"}, {"Kol02", "20"}, {"Kol03", "30"}, {"Kol04", "40"}, {"Kol05", "10"}, {"Kol06", "20"},
+                                   {"Kol07", "30"}, {"Kol08", "40"}, {"Kol09", "10"}, {"Kol10", "20"}, {"Kaz", "22"}, {"Kon", "22"}, {"Mas", "22"}}),
+                                                                       "34800",  "24500",  "42800", "800",  "0, 4, 1, 19",      "0, 7, 55, 8",    "0, 7, 30, 17",     false},
+    // 71809.5 - 2^-47 in order; most other orders give 71809.5 or above
+    {"stable sum order",     Army({{"Kol05", "53"}, {"Kol06", "58"}, {"Kol07", "51"}, {"Kol08", "14"}, {"Kon", "8"}}),
+                                                                       "25450",  "15650",  "31610", "677",  "0, 0, 0, 0",       "0, 19, 56, 49",  "0, 0, 0, 0",       false},
+    // clang-format on
+};
+
+void ExpectResult(const TExample& e) {
+    SCOPED_TRACE(std::string("case ") + std::string(e.name));
+    const TArmyResult r = CalculateArmy(e.input);
+    EXPECT_EQ(r.WoodTotalText, e.wood);
+    EXPECT_EQ(r.ClayTotalText, e.clay);
+    EXPECT_EQ(r.IronTotalText, e.iron);
+    EXPECT_EQ(r.PopulationTotalText, e.population);
+    EXPECT_EQ(Joined(r.InfantryTimeTexts), e.infantry);
+    EXPECT_EQ(Joined(r.CavalryTimeTexts), e.cavalry);
+    EXPECT_EQ(Joined(r.SiegeTimeTexts), e.siege);
+    EXPECT_EQ(r.CapPaladinCount, e.capPaladin);
+}
+
 TEST(CalculateArmy, WorkedExamples) {
     for (const TExample& e : Examples) {
-        SCOPED_TRACE("example " + std::to_string(e.number));
-        const TArmyResult r = CalculateArmy(e.input);
-        EXPECT_EQ(r.WoodTotalText, e.wood);
-        EXPECT_EQ(r.ClayTotalText, e.clay);
-        EXPECT_EQ(r.IronTotalText, e.iron);
-        EXPECT_EQ(r.PopulationTotalText, e.population);
-        EXPECT_EQ(Joined(r.InfantryTimeTexts), e.infantry);
-        EXPECT_EQ(Joined(r.CavalryTimeTexts), e.cavalry);
-        EXPECT_EQ(Joined(r.SiegeTimeTexts), e.siege);
-        EXPECT_EQ(r.CapPaladinCount, e.capPaladin);
+        ExpectResult(e);
+    }
+}
+
+TEST(CalculateArmy, FurtherCases) {
+    for (const TExample& e : FurtherCases) {
+        ExpectResult(e);
     }
 }
 
@@ -136,24 +165,9 @@ TEST(ProductionSeconds, SumsAtAndNextToAHalfSecond) {
               TExtended::FromParts(false, (uint64_t{20727} << 49) - 1, -50));
 }
 
-// The same formula in double precision lands on the other side of the half second, and so
-// does adding the terms in the other order: the figures depend on both.
-TEST(ProductionSeconds, PrecisionAndOrderDecideTheLastSecond) {
-    auto doubleTerm = [](int count, double base, int percent) {
-        return count * base * percent * 0.01;
-    };
-    EXPECT_EQ(std::nearbyint(doubleTerm(1, 753.8, 50) + doubleTerm(7, 907.6, 50)), 3554.0);
-    EXPECT_EQ(std::nearbyint(doubleTerm(90, 1356.7, 50)), 61052.0);
-    EXPECT_EQ(std::nearbyint(((doubleTerm(1, 486.5, 63) + doubleTerm(2, 753.8, 63)) +
-                              doubleTerm(19, 665.3, 63)) +
-                             doubleTerm(2, 907.6, 63)),
-              10364.0);
-
-    EXPECT_EQ(
-        CalculateArmy(Army({{"Kol02", "1"}, {"Kol04", "7"}, {"Kaz", "5"}})).InfantryTimeTexts[3],
-        "13");
-    EXPECT_EQ(CalculateArmy(Army({{"Kol07", "90"}, {"Kon", "5"}})).CavalryTimeTexts[3], "31");
-
+// Adding the terms in another order lands on the other side of the half second: the figures
+// depend on the order.
+TEST(ProductionSeconds, OrderDecidesTheLastSecond) {
     const TUnitCounts counts =
         Counts({{ukSpearman, 1}, {ukSwordsman, 2}, {ukAxeman, 19}, {ukArcher, 2}});
     auto term = [&](TUnitKind kind) {

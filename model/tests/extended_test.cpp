@@ -40,10 +40,73 @@ TEST(Extended, RoundsEachOperationToNearestEven) {
     EXPECT_EQ(oneUp + ulpHalf, Ext(false, (uint64_t{1} << 63) + 2, -63));  // tie, up to even
     EXPECT_EQ(one + justOver, oneUp);
     EXPECT_EQ(one + Ext(true, uint64_t{1} << 63, -63), TExtended());  // x - x is +0
-    // (2^64 - 1)^2 needs 128 bits; the top 64 round up and carry into a new binade.
+    // (2^64 - 1)^2 = 2^128 - 2^65 + 1: its low half is 1, far below half an ulp, so the top
+    // 64 bits stand as they are.
     const TExtended allOnes = Ext(false, UINT64_MAX, 0);
     EXPECT_EQ(allOnes * allOnes, Ext(false, UINT64_MAX - 1, 64));
     EXPECT_EQ(allOnes + Ext(false, uint64_t{1} << 63, -63), Ext(false, uint64_t{1} << 63, 1));
+}
+
+// The corners of the arithmetic that the calculation's own figures seldom or never reach, each
+// against its exact answer and against MPFR.
+TEST(Extended, ArithmeticCorners) {
+    struct TRow {
+        const char* what;
+        TExtended a;
+        char op;
+        TExtended b;
+        TExtended expected;
+    };
+    const uint64_t top = uint64_t{1} << 63;
+    const TExtended one = Ext(false, top, -63);
+    const TExtended plusZero = Ext(false, 0, 0), minusZero = Ext(true, 0, 0);
+    // clang-format off
+    const TRow rows[] = {
+        {"rounding up carries into the exponent: (2^64 - 1) + 0.5 is 2^64",
+         Ext(false, UINT64_MAX, 0), '+', Ext(false, top, -64), Ext(false, top, 1)},
+        {"the sum carries out of 64 bits: (2^64 - 1) + 1",
+         Ext(false, UINT64_MAX, 0), '+', one, Ext(false, top, 1)},
+        {"alignment by 64: just over half an ulp rounds up",
+         one, '+', Ext(false, top + 1, -127), Ext(false, top + 1, -63)},
+        {"alignment by 65: a tie stays at the even 1",
+         one, '+', Ext(true, top, -128), one},
+        {"alignment by 65: only the sticky bit shows the tie is passed",
+         one, '+', Ext(true, top + 1, -128), Ext(false, UINT64_MAX, -64)},
+        {"alignment by 100 leaves the larger value",
+         Ext(false, top + 1, -63), '+', Ext(true, top + 5, -163), Ext(false, top + 1, -63)},
+        {"alignment by 128 or more leaves the larger value",
+         one, '+', Ext(true, top, -400), one},
+        {"cancelling 64 bits: 2^63 - (2^64 - 1) / 2 is 0.5",
+         Ext(false, top, 0), '+', Ext(true, UINT64_MAX, -1), Ext(false, top, -64)},
+        {"cancelling 63 bits",
+         Ext(false, top + 1, -63), '+', Ext(true, top, -63), Ext(false, top, -126)},
+        {"x - x is +0", one, '+', Ext(true, top, -63), plusZero},
+        {"-0 + +0 is +0", minusZero, '+', plusZero, plusZero},
+        {"+0 + -0 is +0", plusZero, '+', minusZero, plusZero},
+        {"-0 + -0 is -0", minusZero, '+', minusZero, minusZero},
+        {"-0 + 1 is 1", minusZero, '+', one, one},
+        {"-1 + +0 is -1", Ext(true, top, -63), '+', plusZero, Ext(true, top, -63)},
+        {"the low word of a product breaks the tie",
+         Ext(false, top + 1, -63), '*', Ext(false, 0xC000000000000001, -63),
+         Ext(false, 0xC000000000000003, -63)},
+        {"a product that needs no normalising shift",
+         Ext(false, UINT64_MAX, -63), '*', Ext(false, UINT64_MAX, -63), Ext(false, UINT64_MAX - 1, -62)},
+        {"-1 × +0 is -0", Ext(true, top, -63), '*', plusZero, minusZero},
+        {"+1 × -0 is -0", one, '*', minusZero, minusZero},
+        {"-1 × -0 is +0", Ext(true, top, -63), '*', minusZero, plusZero},
+        {"-0 × -0 is +0", minusZero, '*', minusZero, plusZero},
+        {"-3 × -3 is 9", TExtended::FromInt(-3), '*', TExtended::FromInt(-3), TExtended::FromInt(9)},
+    };
+    // clang-format on
+    const auto mpfr = oracle::MakeMpfrOracle();
+    for (const TRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        const TExtended model = row.op == '+' ? row.a + row.b : row.a * row.b;
+        const TExtended reference =
+            row.op == '+' ? mpfr->Add(row.a, row.b) : mpfr->Multiply(row.a, row.b);
+        EXPECT_EQ(Show(reference), Show(row.expected));
+        EXPECT_EQ(Show(model), Show(row.expected));
+    }
 }
 
 TEST(Extended, RoundToInt64TiesToEven) {
