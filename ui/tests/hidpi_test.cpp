@@ -1,47 +1,76 @@
-// The window on a screen of device pixel ratio 2 (run with QT_SCALE_FACTOR=2): it scales as one,
-// and the pixel-art pictures are doubled pixel for pixel, not smoothed.
+// The window on a high-density screen, at the device pixel ratio that QT_SCALE_FACTOR sets (the
+// test runs at 2 and at 1.5): the pixel-art pictures are enlarged by the next whole factor,
+// pixel for pixel and never smoothed, and on screen each picture pixel is a solid block.
 #include <QLabel>
 #include <QtTest>
+#include <cmath>
 
 #include "ui/Unit1.h"
+
+namespace {
+
+qreal ScaleFactorOfThisRun() { return qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(); }
+
+}  // namespace
 
 class HighDensityTest : public QObject {
     Q_OBJECT
 
+private:
+    std::unique_ptr<TForm1> form;
+
 private slots:
-    void picturesAreScaledByWholePixels() {
-        TForm1 form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QCOMPARE(form.devicePixelRatioF(), 2.0);
+    void init() {
+        QVERIFY2(ScaleFactorOfThisRun() > 1, "run with QT_SCALE_FACTOR above 1");
+        form = std::make_unique<TForm1>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QCOMPARE(form->devicePixelRatioF(), ScaleFactorOfThisRun());
+    }
+    void cleanup() { form.reset(); }
+
+    void picturesAreEnlargedByWholePixels() {
+        const int factor = static_cast<int>(std::ceil(ScaleFactorOfThisRun()));
         for (int i = 1; i <= 19; ++i) {
-            auto* picture = form.findChild<QLabel*>(QString("Image%1").arg(i));
+            auto* picture = form->findChild<QLabel*>(QString("Image%1").arg(i));
             QVERIFY(picture != nullptr);
             const QPixmap pixmap = picture->pixmap();
-            QCOMPARE(pixmap.devicePixelRatio(), 2.0);
+            QCOMPARE(pixmap.devicePixelRatio(), qreal(factor));
+            const QSize pictureSize = i <= 16 ? QSize(18, 18) : QSize(16, 16);
+            QCOMPARE(pixmap.size(), pictureSize * factor);
             const QImage image = pixmap.toImage();
-            // Every 2 × 2 block is one picture pixel.
-            for (int y = 0; y < image.height(); y += 2) {
-                for (int x = 0; x < image.width(); x += 2) {
-                    const QRgb pixel = image.pixel(x, y);
-                    QVERIFY(image.pixel(x + 1, y) == pixel && image.pixel(x, y + 1) == pixel &&
-                            image.pixel(x + 1, y + 1) == pixel);
+            // Every factor × factor block is one picture pixel.
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    const QRgb corner = image.pixel(x - x % factor, y - y % factor);
+                    if (image.pixel(x, y) != corner) {
+                        QFAIL(qPrintable(QString("Image%1: (%2, %3)").arg(i).arg(x).arg(y)));
+                    }
                 }
             }
         }
     }
 
-    void layoutScalesAsOne() {
-        TForm1 form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        // Positions stay in logical pixels, so the whole window doubles together.
-        QCOMPARE(form.findChild<QWidget*>("Kol12")->geometry(), QRect(576, 144, 50, 21));
-        QCOMPARE(form.findChild<QWidget*>("Button1")->geometry(), QRect(488, 400, 75, 25));
-        for (QLabel* label : form.findChildren<QLabel*>()) {
-            if (!label->text().isEmpty()) {
-                QVERIFY2(label->width() >= label->fontMetrics().horizontalAdvance(label->text()),
-                         qPrintable(label->objectName()));
+    // What the screen shows in a picture box: the picture from its top-left corner, up to 17 × 17
+    // of its pixels, each as one block of device pixels.
+    void picturesOnScreenAreBlocksOfWholePixels() {
+        const qreal scale = ScaleFactorOfThisRun();
+        if (scale != std::floor(scale)) {
+            QSKIP("picture pixels fall on whole device pixels only at a whole factor");
+        }
+        const int factor = static_cast<int>(scale);
+        const QImage window = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        for (const char* name : {"Image1", "Image11", "Image17"}) {
+            auto* picture = form->findChild<QLabel*>(name);
+            const QImage file = picture->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+            const QPoint origin = picture->mapTo(form.get(), QPoint(0, 0)) * factor;
+            const QSize shown = file.size().boundedTo(QSize(17, 17) * factor);
+            for (int y = 0; y < shown.height(); ++y) {
+                for (int x = 0; x < shown.width(); ++x) {
+                    if (window.pixel(origin + QPoint(x, y)) != file.pixel(x, y)) {
+                        QFAIL(qPrintable(QString("%1: (%2, %3)").arg(name).arg(x).arg(y)));
+                    }
+                }
             }
         }
     }

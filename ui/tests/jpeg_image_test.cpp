@@ -16,6 +16,9 @@
 #if defined(Q_OS_UNIX)
 #include <unistd.h>
 #endif
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "ui/jpeg_image.h"
 
@@ -163,6 +166,11 @@ QList<std::pair<QByteArray, QByteArray>> BrokenInputs() {
                       good.left(scanBegin + (scanEnd - scanBegin) * percent / 100)});
     }
     cases.append({"end-of-image marker missing", good.left(good.size() - 2)});
+    // The whole scan is there, so every row decodes; only reading on to the end shows the damage.
+    const QByteArray scanOnly = good.left(good.size() - 2);
+    cases.append({"whole scan, then a table cut short", scanOnly + QByteArray("\xFF\xC4\x00", 3)});
+    cases.append({"whole scan, then a restart marker", scanOnly + QByteArray("\xFF\xD0", 2)});
+    cases.append({"whole scan, then stray bytes", scanOnly + QByteArray("garbage")});
     cases.append({"end-of-image marker half there", good.left(good.size() - 1)});
     cases.append(
         {"scan data overwritten with 0xFF", Overwritten(good, scanMiddle, QByteArray(6, '\xFF'))});
@@ -202,6 +210,7 @@ private slots:
     void rejectsBrokenInputs_data();
     void rejectsBrokenInputs();
     void brokenInputsPrintNothing();
+    void decodingLeavesNoMemoryBehind();
 };
 
 void JpegImageTest::decodesValidImages_data() {
@@ -303,6 +312,32 @@ void JpegImageTest::brokenInputsPrintNothing() {
     QCOMPARE(capture.size(), qint64(0));
 #else
     QSKIP("needs POSIX file descriptors to capture stderr");
+#endif
+}
+
+// Each decode, good or broken, gives back all that libjpeg took. In the sanitizer build the leak
+// checker sees every block left at exit; elsewhere glibc's count of bytes in use must not grow.
+void JpegImageTest::decodingLeavesNoMemoryBehind() {
+    QList<QByteArray> inputs{Fixture()};
+    for (const auto& input : BrokenInputs()) {
+        inputs.append(input.second);
+    }
+    auto decodeAll = [&](int rounds) {
+        for (int i = 0; i < rounds; ++i) {
+            for (const QByteArray& input : inputs) {
+                DecodeJpeg(input);
+            }
+        }
+    };
+    decodeAll(1);  // the first round may set up what later ones reuse
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+    const std::size_t before = mallinfo2().uordblks;
+    decodeAll(50);
+    const std::size_t after = mallinfo2().uordblks;
+    QVERIFY2(after < before + 64 * 1024,
+             qPrintable(QStringLiteral("%1 bytes more in use").arg(after - before)));
+#else
+    decodeAll(50);
 #endif
 }
 

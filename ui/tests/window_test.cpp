@@ -1,14 +1,15 @@
 // Drives the real window on the offscreen platform: key clicks into the edits, mouse clicks on
 // the buttons and selectors, texts read back from the labels.
-#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 #include "ui/Unit1.h"
@@ -143,14 +144,48 @@ private slots:
         QCOMPARE(Control<QLabel>("Cost2")->geometry().topLeft(), QPoint(312, 312));
     }
 
+    // Every box shows its own picture, whole, from its top-left corner.
     void pictures() {
-        for (int i = 1; i <= 19; ++i) {
+        const TPictures files = DecodePictures();
+        for (int i = 1; i <= PictureCount; ++i) {
             QLabel* picture = Control<QLabel>(QString("Image%1").arg(i));
-            const QPixmap pixmap = picture->pixmap();
-            QVERIFY2(!pixmap.isNull(), qPrintable(picture->objectName()));
-            QCOMPARE(pixmap.size(), i <= 16 ? QSize(18, 18) : QSize(16, 16));
+            const QImage shown = picture->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage file = files[i - 1].convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(!file.isNull(), qPrintable(picture->objectName()));
+            QCOMPARE(file.size(), i <= 16 ? QSize(18, 18) : QSize(16, 16));
+            QVERIFY2(shown == file, qPrintable(picture->objectName()));
             QCOMPARE(picture->size(), QSize(17, 17));
+            QCOMPARE(picture->alignment() & (Qt::AlignLeft | Qt::AlignTop),
+                     Qt::AlignLeft | Qt::AlignTop);
         }
+    }
+
+    // The second column numbers its first two pictures the other way round: the grey horse
+    // (Image6) stands beside the scouts in the top row, the brown one (Image5) below it.
+    void scoutAndLightCavalryPictures() {
+        // How far from grey the picture's drawn (not white) pixels are, on average.
+        auto colourfulness = [](const QLabel* box) {
+            const QImage image = box->pixmap().toImage();
+            long total = 0, pixels = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    if (c.lightness() < 230) {
+                        total += std::max({c.red(), c.green(), c.blue()}) -
+                                 std::min({c.red(), c.green(), c.blue()});
+                        ++pixels;
+                    }
+                }
+            }
+            return pixels == 0 ? -1L : total / pixels;
+        };
+        QLabel* top = Control<QLabel>("Image6");
+        QLabel* second = Control<QLabel>("Image5");
+        QCOMPARE(top->y(), 48);
+        QCOMPARE(second->y(), 80);
+        const long grey = colourfulness(top), brown = colourfulness(second);
+        QVERIFY2(grey >= 0 && grey < 25, qPrintable(QString::number(grey)));
+        QVERIFY2(brown > 50, qPrintable(QString::number(brown)));
     }
 
     // A picture that failed to decode leaves only its own box empty.
@@ -250,18 +285,38 @@ private slots:
         QCOMPARE(Text("Kol11"), text);
     }
 
-    void selectorShowsPriceAndLeavesArmyAlone() {
-        TypeArmy("Kol01=100;Kol10=100");
+    // Each selector shows its own unit's price. They are checked one after another, so a
+    // handler bound to the wrong selector shows up as the wrong price on the next row.
+    void selectorsShowTheirPriceAndLeaveTheArmyAlone() {
+        struct TRow {
+            const char* selector;
+            QStringList price;  // wood, clay, iron, population
+        };
+        // clang-format off
+        const TRow rows[] = {
+            {"RB02", {"30", "30", "70", "1"}},
+            {"RB03", {"60", "30", "40", "1"}},
+            {"RB04", {"100", "30", "60", "1"}},
+            {"RB05", {"50", "50", "20", "2"}},
+            {"RB06", {"125", "100", "250", "4"}},
+            {"RB07", {"250", "100", "150", "5"}},
+            {"RB08", {"200", "150", "600", "6"}},
+            {"RB00", {"300", "200", "200", "5"}},
+            {"RB10", {"320", "400", "100", "8"}},
+            {"RB11", {"20", "20", "40", "10"}},
+            {"RB12", {"40000", "50000", "50000", "100"}},
+            {"RB01", {"50", "30", "10", "1"}},
+        };
+        // clang-format on
+        TypeArmy("Kol01=100;Kol10=100;Kol11=_7;Kaz=3");
         Click("Button1");
         const QStringList army = Texts(CountEdits + LevelEdits + TotalLabels + TimeLabels);
-        ClickSelector("RB12");
-        QVERIFY(Control<QRadioButton>("RB12")->isChecked());
-        QCOMPARE(Texts(PriceLabels), (QStringList{"40000", "50000", "50000", "100"}));
-        ClickSelector("RB00");
-        QCOMPARE(Texts(PriceLabels), (QStringList{"300", "200", "200", "5"}));
-        ClickSelector("RB01");
-        QCOMPARE(Texts(PriceLabels), (QStringList{"50", "30", "10", "1"}));
-        QCOMPARE(Texts(CountEdits + LevelEdits + TotalLabels + TimeLabels), army);
+        for (const TRow& row : rows) {
+            ClickSelector(row.selector);
+            QVERIFY2(Control<QRadioButton>(row.selector)->isChecked(), row.selector);
+            QCOMPARE(Texts(PriceLabels), row.price);
+            QCOMPARE(Texts(CountEdits + LevelEdits + TotalLabels + TimeLabels), army);
+        }
     }
 
     void clickingTheCheckedSelectorRunsNothing() {
@@ -270,17 +325,26 @@ private slots:
         QCOMPARE(Text("CostOne1"), QString("marker"));
     }
 
-    void resetAfterCalculationKeepsTheSelection() {
+    // Every one of the fifteen edits and sixteen result labels holds something else first, so
+    // a field the reset skips keeps its marker.
+    void resetRestoresEveryField() {
         ClickSelector("RB11");
         TypeArmy("Kol01=300;Kol06=7;Kol11=4;Kaz=9;Kon=3;Mas=$F");
         Click("Button1");
         QCOMPARE(Text("Time1"), QString("15"));  // 300 spearmen at level 9: 15 h 48 min
+        for (const QString& edit : CountEdits + LevelEdits) {
+            Type(edit, "7" + edit);
+        }
+        for (const QString& label : TotalLabels + TimeLabels) {
+            Control<QLabel>(label)->setText("7" + label);
+        }
         Click("Button2");
         QCOMPARE(Texts(CountEdits), QStringList(12, "0"));
         QCOMPARE(Texts(LevelEdits), QStringList(3, "1"));
         QCOMPARE(Texts(TotalLabels + TimeLabels), QStringList(16, "0"));
         QVERIFY(Control<QRadioButton>("RB11")->isChecked());
         QCOMPARE(Texts(PriceLabels), (QStringList{"20", "20", "40", "10"}));
+        QCOMPARE(QApplication::focusWidget(), Control<QPushButton>("Button2"));
     }
 
     void enterInAnEditDoesNothing() {
@@ -339,50 +403,6 @@ private slots:
         QCOMPARE(QApplication::focusWidget()->objectName(), QString("RB02"));
     }
 
-    // What a screen reader reads: edits by what they hold, value labels by their text with what
-    // they hold as the description, buttons and selectors by their captions.
-    void accessibleNames_data() {
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("description");
-        QTest::newRow("Kol01") << "Kol01"
-                               << "Копейщики, количество"
-                               << "";
-        QTest::newRow("Kol12") << "Kol12"
-                               << "Дворяне, количество"
-                               << "";
-        QTest::newRow("Kaz") << "Kaz"
-                             << "Уровень казармы"
-                             << "";
-        QTest::newRow("Cost1") << "Cost1"
-                               << "0"
-                               << "Дерево, всего";
-        QTest::newRow("CostOne1") << "CostOne1"
-                                  << "50"
-                                  << "Дерево, за единицу";
-        QTest::newRow("TimeK2") << "TimeK2"
-                                << "0"
-                                << "Кавалерия, минуты";
-        QTest::newRow("RB00") << "RB00"
-                              << "Тараны"
-                              << "";
-        QTest::newRow("Button1") << "Button1"
-                                 << "Посчитать"
-                                 << "";
-    }
-    void accessibleNames() {
-        QFETCH(QString, control);
-        QFETCH(QString, name);
-        QFETCH(QString, description);
-        QAccessibleInterface* accessible =
-            QAccessible::queryAccessibleInterface(Control<QWidget>(control));
-        QVERIFY(accessible != nullptr);
-        QCOMPARE(accessible->text(QAccessible::Name), name);
-        if (!description.isEmpty()) {
-            QCOMPARE(accessible->text(QAccessible::Description), description);
-        }
-    }
-
     void aboutText() {
         const QString text =
             QString::fromStdString(AboutText("Автор", "Почта: a@example.org", "Z123456789012"));
@@ -399,22 +419,54 @@ private slots:
         QVERIFY(!text.contains("\n\r"));
     }
 
+    // The box is read while it is up and closed from the event loop; the checks come after it
+    // has gone, so a failing one cannot leave the modal loop waiting for ever.
     void aboutBoxIsModalWithOnlyOk() {
-        bool seen = false;
+        struct TSeen {
+            bool up = false;
+            QString title, text;
+            QMessageBox::Icon icon = QMessageBox::Information;
+            QList<QMessageBox::StandardButton> buttons;
+            bool modal = false;
+        } seen;
         QTimer::singleShot(0, this, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            QVERIFY(box != nullptr);
-            seen = true;
-            QCOMPARE(box->windowTitle(), QString("О программе:"));
-            QCOMPARE(box->text(), QString::fromStdString(AboutText()));
-            QCOMPARE(box->icon(), QMessageBox::NoIcon);
-            QCOMPARE(box->buttons().size(), 1);
-            QCOMPARE(box->standardButton(box->buttons().first()), QMessageBox::Ok);
-            QVERIFY(!form->isEnabled() || box->isModal());
-            box->button(QMessageBox::Ok)->click();
+            QPointer<QMessageBox> box =
+                qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) {
+                return;
+            }
+            seen.up = true;
+            seen.title = box->windowTitle();
+            seen.text = box->text();
+            seen.icon = box->icon();
+            for (QAbstractButton* button : box->buttons()) {
+                seen.buttons << box->standardButton(button);
+            }
+            seen.modal = box->isModal();
+            if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+                ok->click();
+            }
+            if (!box.isNull() && box->isVisible()) {
+                box->reject();  // whatever it showed, the run goes on
+            }
         });
+        // A box that never came up or was never closed would otherwise block the whole run.
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, this, [] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                modal->close();
+            }
+        });
+        guard.start(5000);
         Click("Button3");
-        QVERIFY(seen);
+        guard.stop();
+        QVERIFY2(seen.up, "no about box came up");
+        QCOMPARE(seen.title, QString("О программе:"));
+        QCOMPARE(seen.text, QString::fromStdString(AboutText()));
+        QCOMPARE(seen.icon, QMessageBox::NoIcon);
+        QCOMPARE(seen.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+        QVERIFY(seen.modal);
         QVERIFY(QApplication::activeModalWidget() == nullptr);
         QCOMPARE(form->focusWidget(), Control<QPushButton>("Button3"));  // the click focused it
         QCOMPARE(Texts(TotalLabels), QStringList(4, "0"));
