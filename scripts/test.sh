@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: the whole program with its
-# window tests, then the model again under the address and undefined-behaviour sanitizers.
+# window tests, then all of it again under the address and undefined-behaviour sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,11 +11,13 @@ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build build/test
 ctest --test-dir build/test --output-on-failure
 
-cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRIVOLT_BUILD_UI=OFF \
-  -DBRIVOLT_WARNINGS_AS_ERRORS=ON \
+# The whole program again, window tests included, under the address and undefined-behaviour
+# sanitizers; a leak in a system library the program cannot free is suppressed by name.
+cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRIVOLT_WARNINGS_AS_ERRORS=ON \
   -DCMAKE_CXX_FLAGS="-O1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 cmake --build build/sanitize
 ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+  LSAN_OPTIONS=suppressions="$PWD/ui/tests/leak_suppressions.txt" \
   ctest --test-dir build/sanitize --output-on-failure
 
 # The same figures from g++, clang, -O3 -ffast-math and a Windows x64 build under wine64.

@@ -64,7 +64,9 @@ TForm1::TForm1(const TPictures& pictures, QWidget* parent)
     FitTextLabels(ui->ClientArea);
 }
 
-TForm1::~TForm1() = default;
+// Qt reports the focus leaving the controls while its base class destroys them, when this is no
+// longer a TForm1; nothing of the window may run then.
+TForm1::~TForm1() { disconnect(qApp, &QApplication::focusChanged, this, nullptr); }
 
 QFont TForm1::FormFont() {
     QFont font(QStringLiteral("DejaVu Sans Condensed"), 8);
