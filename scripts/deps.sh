@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
           libjpeg62-turbo-dev libfontconfig-dev fonts-dejavu-extra)
 if [[ "${1:-run}" == test ]]; then
-  packages+=(libgtest-dev libmpfr-dev libbenchmark-dev xvfb xauth libx11-dev
+  packages+=(libgtest-dev libmpfr-dev libbenchmark-dev qt6-base-private-dev xvfb xauth libx11-dev
              desktop-file-utils appstream dpkg-dev file)
 fi
 bash "$(dirname "$0")/install-missing.sh" "${packages[@]}"

@@ -15,8 +15,10 @@
 #include "model/army.h"
 #include "ui/about_text.h"
 #include "ui/accessibility.h"
+#include "ui/announce.h"
 #include "ui/label_width.h"
 #include "ui/pictures.h"
+#include "ui/spoken_text.h"
 #include "ui_Unit1.h"
 
 namespace {
@@ -51,6 +53,7 @@ TForm1::TForm1(QWidget* parent) : TForm1(DecodePictures(), parent) {}
 TForm1::TForm1(const TPictures& pictures, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()) {
     RegisterAssets();  // the window icon
+    UseSafeLineEditInterfaces();
     setFont(FormFont());
     ui->setupUi(this);
     HideDecorationsFromAccessibility(this);  // what the layout marks decorative
@@ -60,6 +63,7 @@ TForm1::TForm1(const TPictures& pictures, QWidget* parent)
     ShowPictures(pictures);
     ConnectCommands();
     ConnectSelectors();
+    ConnectAnnouncements();
     FormCreate();
     FitTextLabels(ui->ClientArea);
 }
@@ -118,6 +122,41 @@ void TForm1::ConnectSelectors() {
             }
         });
     }
+}
+
+// A screen reader hears each selector's price with its caption, and a command's result as it is
+// pressed, while the focus stays on the command.
+void TForm1::ConnectAnnouncements() {
+    const std::pair<QRadioButton*, army::TUnitKind> selectors[] = {
+        {ui->RB01, army::ukSpearman},      {ui->RB02, army::ukSwordsman},
+        {ui->RB03, army::ukAxeman},        {ui->RB04, army::ukArcher},
+        {ui->RB05, army::ukScout},         {ui->RB06, army::ukLightCavalry},
+        {ui->RB07, army::ukMountedArcher}, {ui->RB08, army::ukHeavyCavalry},
+        {ui->RB00, army::ukRam},           {ui->RB10, army::ukCatapult},
+        {ui->RB11, army::ukPaladin},       {ui->RB12, army::ukNobleman},
+    };
+    for (const auto& [selector, kind] : selectors) {
+        selector->setAccessibleDescription(ToQString(PriceWords(army::UnitCatalog[kind])));
+    }
+    // Connected after the commands themselves, so they speak what the commands wrote.
+    auto* announcer = new TAnnouncer(this);
+    connect(ui->Button1, &QPushButton::clicked, announcer, [this, announcer] {
+        std::array<std::string, 4> totals;
+        const auto totalLabels = TotalLabels();
+        for (std::size_t i = 0; i < totals.size(); ++i) {
+            totals[i] = ToUtf8(totalLabels[i]->text());
+        }
+        std::array<std::array<std::string, 4>, 3> times;
+        const auto timeLabels = TimeLabels();
+        for (std::size_t row = 0; row < times.size(); ++row) {
+            for (std::size_t part = 0; part < times[row].size(); ++part) {
+                times[row][part] = ToUtf8(timeLabels[row][part]->text());
+            }
+        }
+        announcer->Say(ToQString(ResultWords(totals, times)));
+    });
+    connect(ui->Button2, &QPushButton::clicked, announcer,
+            [announcer] { announcer->Say(QString::fromUtf8(ResetWords)); });
 }
 
 void TForm1::ShowPictures(const TPictures& images) {

@@ -51,6 +51,7 @@ private:
     void KeepFocusVisible();
     void ConnectCommands();
     void ConnectSelectors();
+    void ConnectAnnouncements();
     void ShowPictures(const TPictures& images);
     void ShowUnitPrice(army::TUnitKind kind);
     void SetLabelText(QLabel* label, const std::string& text);

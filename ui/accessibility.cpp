@@ -3,10 +3,13 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFocusFrame>
+#include <QLineEdit>
 #include <QList>
 #include <QMenu>
 #include <QSet>
 #include <QWidget>
+
+#include "ui/accessible_line_edit.h"
 
 namespace {
 
@@ -91,7 +94,21 @@ QAccessibleInterface* DecorationFreeContainers(const QString& className, QObject
     return nullptr;
 }
 
+// Asked before Qt's own factory, like the one above.
+QAccessibleInterface* LineEditsWithSafeTextQueries(const QString& className, QObject* object) {
+    if (className == QLatin1String("QLineEdit")) {
+        if (auto* edit = qobject_cast<QLineEdit*>(object)) {
+            return new TAccessibleLineEdit(edit);
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+void UseSafeLineEditInterfaces() {
+    QAccessible::installFactory(LineEditsWithSafeTextQueries);  // a second one is ignored
+}
 
 void HideDecorationsFromAccessibility(QWidget* root) {
     QAccessible::installFactory(DecorationFreeContainers);  // a second installation is ignored

@@ -1,4 +1,5 @@
-// Keeps what only decorates out of what a screen reader reads.
+// What a screen reader finds in the window: decorations left out, and line edits that answer
+// every text query.
 #pragma once
 
 class QWidget;
@@ -11,3 +12,7 @@ inline constexpr char DecorativeProperty[] = "decorative";
 // testing reaches it. The parent must be a plain QWidget container. Call it once the widgets
 // exist and before anything asks for their parents' accessible interfaces.
 void HideDecorationsFromAccessibility(QWidget* root);
+
+// Gives every line edit the interface of TAccessibleLineEdit instead of Qt's, whose text
+// queries can hang. Call it before anything asks for an edit's accessible interface.
+void UseSafeLineEditInterfaces();

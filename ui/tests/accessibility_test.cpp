@@ -1,5 +1,8 @@
 // The window as a screen reader finds it: its accessibility tree, read in-process through Qt's
 // accessible interfaces, and one whole calculation made with the keyboard alone.
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 #include <QAccessible>
 #include <QApplication>
 #include <QHash>
@@ -45,6 +48,37 @@ void Walk(QAccessibleInterface* node, Tree& tree) {
         }
         Walk(child, tree);
     }
+}
+
+// Offscreen no screen reader connects, so Qt tells nobody of any change; this does what the
+// platform's bridge does when one connects.
+void SetAccessibilityActive(bool active) {
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(active);
+}
+
+// What assistive technology is told while a test runs: each event's type, role and name.
+struct TReported {
+    QAccessible::Event type;
+    QAccessible::Role role;
+    QString name;
+};
+QList<TReported> Reported;
+
+void Record(QAccessibleEvent* event) {
+    QAccessibleInterface* node = event->accessibleInterface();
+    Reported.append({event->type(), node != nullptr ? node->role() : QAccessible::NoRole,
+                     node != nullptr ? node->text(QAccessible::Name) : QString()});
+}
+
+// The words of the notifications shown since the recording began.
+QStringList Notifications() {
+    QStringList words;
+    for (const TReported& event : Reported) {
+        if (event.type == QAccessible::ObjectShow && event.role == QAccessible::Notification) {
+            words << event.name;
+        }
+    }
+    return words;
 }
 
 }  // namespace
@@ -97,8 +131,9 @@ private slots:
     void cleanup() { form.reset(); }
 
     // Edits are named for what they hold; value labels are read by their text, with what they
-    // hold as the description; selectors and buttons by their captions; the resource pictures
-    // that head the price columns by the resource.
+    // hold as the description; selectors by their captions, with their unit's price as the
+    // description; buttons by their captions, "?" by what it opens; the resource pictures that
+    // head the price columns by the resource.
     void controlsAsRead_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QAccessible::Role>("role");
@@ -145,21 +180,21 @@ private slots:
         QTest::newRow("TimeT1") << "TimeT1" << value << "0" << "Осадные орудия, часы";
         QTest::newRow("TimeT2") << "TimeT2" << value << "0" << "Осадные орудия, минуты";
         QTest::newRow("TimeT3") << "TimeT3" << value << "0" << "Осадные орудия, секунды";
-        QTest::newRow("RB01") << "RB01" << selector << "Копейщики" << "";
-        QTest::newRow("RB02") << "RB02" << selector << "Мечники" << "";
-        QTest::newRow("RB03") << "RB03" << selector << "Топорщики" << "";
-        QTest::newRow("RB04") << "RB04" << selector << "Лучники" << "";
-        QTest::newRow("RB05") << "RB05" << selector << "Разведчики" << "";
-        QTest::newRow("RB06") << "RB06" << selector << "Лёгкая к." << "";
-        QTest::newRow("RB07") << "RB07" << selector << "Коннные л." << "";
-        QTest::newRow("RB08") << "RB08" << selector << "Тяжёлая к." << "";
-        QTest::newRow("RB00") << "RB00" << selector << "Тараны" << "";
-        QTest::newRow("RB10") << "RB10" << selector << "Катапульты" << "";
-        QTest::newRow("RB11") << "RB11" << selector << "Паладин" << "";
-        QTest::newRow("RB12") << "RB12" << selector << "Дворянины" << "";
+        QTest::newRow("RB01") << "RB01" << selector << "Копейщики" << "дерево 50, глина 30, железо 10, население 1";
+        QTest::newRow("RB02") << "RB02" << selector << "Мечники" << "дерево 30, глина 30, железо 70, население 1";
+        QTest::newRow("RB03") << "RB03" << selector << "Топорщики" << "дерево 60, глина 30, железо 40, население 1";
+        QTest::newRow("RB04") << "RB04" << selector << "Лучники" << "дерево 100, глина 30, железо 60, население 1";
+        QTest::newRow("RB05") << "RB05" << selector << "Разведчики" << "дерево 50, глина 50, железо 20, население 2";
+        QTest::newRow("RB06") << "RB06" << selector << "Лёгкая к." << "дерево 125, глина 100, железо 250, население 4";
+        QTest::newRow("RB07") << "RB07" << selector << "Коннные л." << "дерево 250, глина 100, железо 150, население 5";
+        QTest::newRow("RB08") << "RB08" << selector << "Тяжёлая к." << "дерево 200, глина 150, железо 600, население 6";
+        QTest::newRow("RB00") << "RB00" << selector << "Тараны" << "дерево 300, глина 200, железо 200, население 5";
+        QTest::newRow("RB10") << "RB10" << selector << "Катапульты" << "дерево 320, глина 400, железо 100, население 8";
+        QTest::newRow("RB11") << "RB11" << selector << "Паладин" << "дерево 20, глина 20, железо 40, население 10";
+        QTest::newRow("RB12") << "RB12" << selector << "Дворянины" << "дерево 40000, глина 50000, железо 50000, население 100";
         QTest::newRow("Button1") << "Button1" << button << "Посчитать" << "";
         QTest::newRow("Button2") << "Button2" << button << "Сброс" << "";
-        QTest::newRow("Button3") << "Button3" << button << "?" << "";
+        QTest::newRow("Button3") << "Button3" << button << "О программе" << "";
         QTest::newRow("Image13") << "Image13" << picture << "Дерево" << "";
         QTest::newRow("Image14") << "Image14" << picture << "Глина" << "";
         QTest::newRow("Image15") << "Image15" << picture << "Железо" << "";
@@ -257,6 +292,110 @@ private slots:
         QCOMPARE(Spoken({"TimeT0", "TimeT1", "TimeT2", "TimeT3"}), QStringList(4, "0"));
         QCOMPARE(Spoken({"CostOne1", "PeopOne"}), (QStringList{"40000", "100"}));  // still selected
         QCOMPARE(Focused(), QString("Button1"));
+    }
+
+    // "Посчитать" and "Сброс" tell a screen reader what they did by a notification, while the
+    // focus stays on the button and no widget is added to the window.
+    void commandsAnnounceTheirResult() {
+        const qsizetype widgets = form->findChildren<QWidget*>().size();
+        Reported.clear();
+        QAccessible::installUpdateHandler(Record);
+        SetAccessibilityActive(true);
+        QCOMPARE(Press(Qt::Key_Tab, 2), QString("Kol01"));
+        QTest::keyClicks(QApplication::focusWidget(), "100");
+        QCOMPARE(ShiftTab(), QString("Button1"));
+        Press(Qt::Key_Space);
+        Press(Qt::Key_Space);  // the same result is said again
+        QCOMPARE(Focused(), QString("Button1"));
+        QCOMPARE(Press(Qt::Key_Tab, 13), QString("Button2"));
+        Press(Qt::Key_Space);
+        SetAccessibilityActive(false);
+        QAccessible::installUpdateHandler(nullptr);
+        const QString result =
+            "Дерево 5000, глина 3000, железо 1000, население 100; пехота 0 д 8 ч 30 м 50 с; "
+            "кавалерия 0 д 0 ч 0 м 0 с; осадные орудия 0 д 0 ч 0 м 0 с";
+        QCOMPARE(Notifications(), (QStringList{result, result, "Сброшено"}));
+        QCOMPARE(Focused(), QString("Button2"));
+        QCOMPARE(form->findChildren<QWidget*>().size(), widgets);
+    }
+
+    // Every text query a screen reader makes of an edit, at every offset and for every kind of
+    // unit, comes back at once with a range inside the text; Qt's own interface loops for ever
+    // on some of them. The ctest time limit catches a hang.
+    void editTextQueriesAlwaysReturn() {
+        const QList<QAccessible::TextBoundaryType> types = {
+            QAccessible::CharBoundary,     QAccessible::WordBoundary,
+            QAccessible::SentenceBoundary, QAccessible::ParagraphBoundary,
+            QAccessible::LineBoundary,     QAccessible::NoBoundary};
+        QLineEdit* edit = form->findChild<QLineEdit*>("Kol01");
+        for (const QString& text : QStringList{"", "0", "100", "  -$1F", "1 000", "12a", "Ёж 7"}) {
+            edit->setText(text);
+            QAccessibleTextInterface* queries =
+                QAccessible::queryAccessibleInterface(edit)->textInterface();
+            QVERIFY(queries != nullptr);
+            QCOMPARE(queries->characterCount(), text.size());
+            for (int offset = -2; offset <= text.size() + 1; ++offset) {
+                for (const QAccessible::TextBoundaryType type : types) {
+                    for (int side = 0; side < 3; ++side) {
+                        int start = -9, end = -9;
+                        const QString unit =
+                            side == 0   ? queries->textBeforeOffset(offset, type, &start, &end)
+                            : side == 1 ? queries->textAtOffset(offset, type, &start, &end)
+                                        : queries->textAfterOffset(offset, type, &start, &end);
+                        QVERIFY2(0 <= start && start <= end && end <= text.size() &&
+                                     unit == text.mid(start, end - start),
+                                 qPrintable(QString("[%1] side %2 of %3, unit %4: %5-%6")
+                                                .arg(text)
+                                                .arg(side)
+                                                .arg(offset)
+                                                .arg(type)
+                                                .arg(start)
+                                                .arg(end)));
+                    }
+                }
+            }
+            int start = -9, end = -9;
+            QCOMPARE(queries->attributes(0, &start, &end), QString());
+            QCOMPARE(end - start, text.size());  // one run over the whole text
+        }
+    }
+
+    // The units themselves, where the caret stands after Home, End and the word keys.
+    void editTextUnits_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<QAccessible::TextBoundaryType>("type");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("at");
+        QTest::addColumn<QString>("after");
+        const auto word = QAccessible::WordBoundary, character = QAccessible::CharBoundary,
+                   line = QAccessible::LineBoundary;
+        // clang-format off
+        QTest::newRow("word at the end")     << "100"   << 3 << word      << ""  << "100"   << "";
+        QTest::newRow("word at the start")   << "100"   << 0 << word      << ""  << "100"   << "";
+        QTest::newRow("first of two words")  << "1 000" << 0 << word      << ""  << "1"     << " ";
+        QTest::newRow("second of two words") << "1 000" << 5 << word      << " " << "000"   << "";
+        QTest::newRow("character at 0")      << "100"   << 0 << character << ""  << "1"     << "0";
+        QTest::newRow("character at the end")<< "100"   << 3 << character << "0" << ""      << "";
+        QTest::newRow("line anywhere")       << "1 000" << 2 << line      << ""  << "1 000" << "";
+        QTest::newRow("empty text")          << ""      << 0 << word      << ""  << ""      << "";
+        // clang-format on
+    }
+    void editTextUnits() {
+        QFETCH(QString, text);
+        QFETCH(int, offset);
+        QFETCH(QAccessible::TextBoundaryType, type);
+        QLineEdit* edit = form->findChild<QLineEdit*>("Kol01");
+        edit->setText(text);
+        QAccessibleTextInterface* queries =
+            QAccessible::queryAccessibleInterface(edit)->textInterface();
+        int start = 0, end = 0;
+        QTEST(queries->textBeforeOffset(offset, type, &start, &end), "before");
+        QTEST(queries->textAtOffset(offset, type, &start, &end), "at");
+        QTEST(queries->textAfterOffset(offset, type, &start, &end), "after");
+        edit->setCursorPosition(offset);
+        QCOMPARE(queries->textAtOffset(-2, type, &start, &end),  // -2: where the caret is
+                 queries->textAtOffset(offset, type, &start, &end));
     }
 
     // "?" is one Shift+Tab back from the start; Space opens the about box, and either key

@@ -1,0 +1,40 @@
+#include "ui/spoken_text.h"
+
+#include <cstddef>
+
+namespace {
+
+using TFigureNames = std::array<const char*, 4>;
+constexpr TFigureNames PriceNames = {"дерево", "глина", "железо", "население"};
+constexpr TFigureNames TotalNames = {"Дерево", "глина", "железо",
+                                     "население"};  // starts the sentence
+constexpr const char* GroupWords[] = {"пехота", "кавалерия", "осадные орудия"};
+constexpr const char* TimeUnitWords[] = {"д", "ч", "м", "с"};
+
+// "дерево 50, глина 30, железо 10, население 1"
+std::string FigureWords(const TFigureNames& names, const std::array<std::string, 4>& figures) {
+    std::string words;
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        words += (i == 0 ? "" : ", ") + std::string(names[i]) + " " + figures[i];
+    }
+    return words;
+}
+
+}  // namespace
+
+std::string PriceWords(const army::TUnitSpec& unit) {
+    return FigureWords(PriceNames, {std::to_string(unit.Wood), std::to_string(unit.Clay),
+                                    std::to_string(unit.Iron), std::to_string(unit.Population)});
+}
+
+std::string ResultWords(const std::array<std::string, 4>& totals,
+                        const std::array<std::array<std::string, 4>, 3>& times) {
+    std::string words = FigureWords(TotalNames, totals);
+    for (std::size_t group = 0; group < times.size(); ++group) {
+        words += "; " + std::string(GroupWords[group]);
+        for (std::size_t part = 0; part < times[group].size(); ++part) {
+            words += " " + times[group][part] + " " + TimeUnitWords[part];
+        }
+    }
+    return words;
+}

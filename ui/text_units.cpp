@@ -1,0 +1,62 @@
+#include "ui/text_units.h"
+
+#include <QTextBoundaryFinder>
+#include <QVector>
+#include <algorithm>
+
+namespace {
+
+// Every unit boundary of the text from 0 to its length, in order.
+QVector<int> Boundaries(const QString& text, QAccessible::TextBoundaryType type) {
+    QVector<int> boundaries{0};
+    if (type == QAccessible::CharBoundary || type == QAccessible::WordBoundary) {
+        QTextBoundaryFinder finder(type == QAccessible::CharBoundary ? QTextBoundaryFinder::Grapheme
+                                                                     : QTextBoundaryFinder::Word,
+                                   text);
+        // Each step moves forward, so this ends at the text's length or at -1.
+        for (qsizetype next = finder.toNextBoundary(); next > 0; next = finder.toNextBoundary()) {
+            boundaries.append(static_cast<int>(next));
+        }
+    }
+    if (boundaries.last() != text.size()) {
+        boundaries.append(static_cast<int>(text.size()));
+    }
+    return boundaries;
+}
+
+}  // namespace
+
+TTextRange TextUnit(const QString& text, int offset, QAccessible::TextBoundaryType type,
+                    TTextSide side) {
+    const int length = static_cast<int>(text.size());
+    offset = std::clamp(offset, 0, length);
+    if (length == 0) {
+        return {offset, offset};
+    }
+    if (type == QAccessible::NoBoundary) {
+        return side == TTextSide::At ? TTextRange{0, length} : TTextRange{offset, offset};
+    }
+    const QVector<int> boundaries = Boundaries(text, type);
+    if (type == QAccessible::CharBoundary && offset == length) {
+        // Past the last character there is none, and the one before it is the last.
+        return side == TTextSide::Before ? TTextRange{*(boundaries.end() - 2), length}
+                                         : TTextRange{length, length};
+    }
+    // The unit at the offset: the last one that starts at or before it, the end belonging to
+    // the last unit.
+    const auto startsAfter = std::upper_bound(boundaries.begin(), boundaries.end() - 1, offset);
+    const auto at = std::max(boundaries.begin(), std::min(startsAfter, boundaries.end() - 1) - 1);
+    auto unit = at;
+    if (side == TTextSide::Before) {
+        if (at == boundaries.begin()) {
+            return {offset, offset};
+        }
+        unit = at - 1;
+    } else if (side == TTextSide::After) {
+        if (at + 2 >= boundaries.end()) {
+            return {offset, offset};
+        }
+        unit = at + 1;
+    }
+    return {*unit, *(unit + 1)};
+}
