@@ -42,21 +42,16 @@ TTextRange TextUnit(const QString& text, int offset, QAccessible::TextBoundaryTy
         return side == TTextSide::Before ? TTextRange{*(boundaries.end() - 2), length}
                                          : TTextRange{length, length};
     }
-    // The unit at the offset: the last one that starts at or before it, the end belonging to
-    // the last unit.
-    const auto startsAfter = std::upper_bound(boundaries.begin(), boundaries.end() - 1, offset);
-    const auto at = std::max(boundaries.begin(), std::min(startsAfter, boundaries.end() - 1) - 1);
-    auto unit = at;
-    if (side == TTextSide::Before) {
-        if (at == boundaries.begin()) {
-            return {offset, offset};
-        }
-        unit = at - 1;
-    } else if (side == TTextSide::After) {
-        if (at + 2 >= boundaries.end()) {
-            return {offset, offset};
-        }
-        unit = at + 1;
+    // Unit i runs from boundaries[i] to boundaries[i + 1]. The one at the offset is the last
+    // that starts at or before it; the first starts at 0, so there is always one.
+    const auto units = static_cast<int>(boundaries.size()) - 1;
+    const int at =
+        static_cast<int>(std::upper_bound(boundaries.begin(), boundaries.begin() + units, offset) -
+                         boundaries.begin()) -
+        1;
+    const int unit = side == TTextSide::Before ? at - 1 : side == TTextSide::After ? at + 1 : at;
+    if (unit < 0 || unit >= units) {
+        return {offset, offset};
     }
-    return {*unit, *(unit + 1)};
+    return {boundaries[unit], boundaries[unit + 1]};
 }
