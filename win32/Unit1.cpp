@@ -119,8 +119,8 @@ DWORD StyleOf(const form::TControlSpec& control) {
             return SS_LEFTNOWORDWRAP | SS_NOPREFIX;
         case form::ckEdit:
             return WS_TABSTOP | ES_AUTOHSCROLL;
-        case form::ckRadioButton:  // only the checked selector is a tab stop
-            return BS_AUTORADIOBUTTON | (control.Checked ? WS_TABSTOP : 0);
+        case form::ckRadioButton:  // checking one makes it the group's only tab stop
+            return BS_AUTORADIOBUTTON;
         case form::ckButton:
             return BS_PUSHBUTTON | WS_TABSTOP;
         case form::ckPicture:
@@ -214,6 +214,10 @@ HWND& TForm1::Member(std::string_view name) {
     std::abort();  // the form has a control this window does not know
 }
 
+int TForm1::ControlId(std::string_view name) {
+    return FirstControlId + static_cast<int>(&form::FindControl(name) - form::FormControls);
+}
+
 const form::TControlSpec* TForm1::SpecOf(HWND control) const {
     const int index = GetDlgCtrlID(control) - FirstControlId;
     if (index < 0 || index >= static_cast<int>(std::size(form::FormControls))) {
@@ -243,6 +247,7 @@ void TForm1::CreateControls() {
         }
         if (spec.Checked) {
             SendMessageW(control, BM_SETCHECK, BST_CHECKED, 0);  // runs no handler
+            shownSelector = control;
         }
         SetAccessibleTexts(control, spec);
     }
@@ -352,23 +357,11 @@ void TForm1::Command(HWND control, WORD notification) {
     }
 }
 
-// The tab stop marks the selector that was checked before this click, so a click on the
-// checked selector runs nothing, and the tab stop moves with the check.
 void TForm1::SelectorClicked(HWND selector) {
-    const LONG_PTR style = GetWindowLongPtrW(selector, GWL_STYLE);
-    if (SendMessageW(selector, BM_GETCHECK, 0, 0) != BST_CHECKED || (style & WS_TABSTOP) != 0) {
+    if (SendMessageW(selector, BM_GETCHECK, 0, 0) != BST_CHECKED || selector == shownSelector) {
         return;
     }
-    for (const TCommand& command : Commands) {
-        HWND candidate = this->*command.Control;
-        if (SpecOf(candidate)->Kind != form::ckRadioButton) {
-            continue;
-        }
-        const LONG_PTR candidateStyle = GetWindowLongPtrW(candidate, GWL_STYLE);
-        SetWindowLongPtrW(candidate, GWL_STYLE,
-                          candidate == selector ? candidateStyle | WS_TABSTOP
-                                                : candidateStyle & ~LONG_PTR{WS_TABSTOP});
-    }
+    shownSelector = selector;
     for (const TCommand& command : Commands) {
         if (this->*command.Control == selector) {
             (this->*command.Handler)();

@@ -22,6 +22,8 @@ public:
     TForm1& operator=(const TForm1&) = delete;
 
     HWND Handle() const { return window; }
+    // The child window identifier of the control of that name.
+    static int ControlId(std::string_view name);
 
     void FormCreate();
     void Button1Click();  // "Посчитать"
@@ -76,6 +78,9 @@ private:
     void UpdateScrollBars();
 
     HWND window{};
+    // The selector whose handler ran last: a click on it runs nothing again. The system
+    // itself keeps the tab stop on the checked selector.
+    HWND shownSelector{};
     UINT dpi = USER_DEFAULT_SCREEN_DPI;
     TPictures pictures;
     std::map<std::pair<int, bool>, HFONT> fonts;  // by point size and weight, for this dpi
