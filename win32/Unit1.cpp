@@ -151,22 +151,14 @@ int PictureIndex(std::string_view name) {
 }
 
 // What a screen reader says for a control, through the accessibility layer's own store.
-void SetAccessibleTexts(HWND control, const form::TControlSpec& spec) {
-    if (spec.AccessibleName.empty() && spec.AccessibleDescription.empty()) {
-        return;
-    }
-    TComPtr<IAccPropServices> services;
-    if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
-                                IID_IAccPropServices, services.OutVoid()))) {
-        return;
-    }
+void SetAccessibleTexts(IAccPropServices& services, HWND control, const form::TControlSpec& spec) {
     if (!spec.AccessibleName.empty()) {
-        services->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
-                                 PROPID_ACC_NAME, Utf16(spec.AccessibleName).c_str());
+        services.SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                                PROPID_ACC_NAME, Utf16(spec.AccessibleName).c_str());
     }
     if (!spec.AccessibleDescription.empty()) {
-        services->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
-                                 PROPID_ACC_DESCRIPTION, Utf16(spec.AccessibleDescription).c_str());
+        services.SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                                PROPID_ACC_DESCRIPTION, Utf16(spec.AccessibleDescription).c_str());
     }
 }
 
@@ -227,6 +219,9 @@ const form::TControlSpec* TForm1::SpecOf(HWND control) const {
 }
 
 void TForm1::CreateControls() {
+    TComPtr<IAccPropServices> accessibility;
+    CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+                     accessibility.OutVoid());
     bool firstSelector = true;
     for (const std::size_t index : CreationOrder()) {
         const form::TControlSpec& spec = form::FormControls[index];
@@ -249,7 +244,9 @@ void TForm1::CreateControls() {
             SendMessageW(control, BM_SETCHECK, BST_CHECKED, 0);  // runs no handler
             shownSelector = control;
         }
-        SetAccessibleTexts(control, spec);
+        if (accessibility) {
+            SetAccessibleTexts(*accessibility.Get(), control, spec);
+        }
     }
 }
 
