@@ -21,10 +21,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     windowClass.hbrBackground = GetSysColorBrush(COLOR_MENU);
     windowClass.lpszClassName = L"BareWindow";
     RegisterClassExW(&windowClass);
-    HWND window = CreateWindowExW(0, L"BareWindow", L"Bare Win32 window", WS_OVERLAPPEDWINDOW,
-                                  214, 165, 664, 536, nullptr, nullptr, instance, nullptr);
-    CreateWindowExW(0, L"STATIC", L"Калькулятор армий Войны Племён", WS_CHILD | WS_VISIBLE, 152,
-                    8, 298, 20, window, nullptr, instance, nullptr);
+    HWND window = CreateWindowExW(0, L"BareWindow", L"Bare Win32 window", WS_OVERLAPPEDWINDOW, 214,
+                                  165, 664, 536, nullptr, nullptr, instance, nullptr);
+    CreateWindowExW(0, L"STATIC", L"Калькулятор армий Войны Племён", WS_CHILD | WS_VISIBLE, 152, 8,
+                    298, 20, window, nullptr, instance, nullptr);
     ShowWindow(window, showCommand);
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
