@@ -29,3 +29,13 @@ for name in window-icon program-icon-16 program-icon-32 program-icon-128; do
         -define png:exclude-chunks=date,time \
         "PNG32:assets/icons/$name.png"
 done
+
+# The Windows program's icons. The program icon adds 48 and 256 pixel images
+# for today's file managers: 48 reduced from the 128 pixel drawing, 256 that
+# drawing doubled pixel for pixel. The window icon keeps its 18 x 16 size;
+# each image carries its transparency as alpha and as a mask.
+convert "$src/program-icon-16.xpm" "$src/program-icon-32.xpm" \
+    \( "$src/program-icon-128.xpm" -filter Box -resize 48x48 \) \
+    \( "$src/program-icon-128.xpm" -filter Point -resize 256x256 \) \
+    -strip "ICO:assets/icons/program-icon.ico"
+convert "$src/window-icon.xpm" -strip "ICO:assets/icons/window-icon.ico"

@@ -23,6 +23,9 @@ ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_
 # The same figures from g++, clang, -O3 -ffast-math and a Windows x64 build under wine64.
 bash scripts/digest-check.sh
 
+# The Windows program: built with MinGW-w64, its tests run under wine64.
+bash scripts/windows-test.sh
+
 # The model's tests and the digest on aarch64, under qemu.
 bash scripts/aarch64-check.sh
 

@@ -12,20 +12,20 @@
 #include <string>
 #include <utility>
 
-#include "model/army.h"
-#include "ui/about_text.h"
+#include "form/about_text.h"
+#include "form/commands.h"
+#include "form/control_roles.h"
+#include "form/spoken_text.h"
+#include "program_version.h"
 #include "ui/accessibility.h"
 #include "ui/announce.h"
 #include "ui/label_width.h"
 #include "ui/pictures.h"
-#include "ui/spoken_text.h"
 #include "ui_Unit1.h"
 
 namespace {
 
 QString ToQString(const std::string& utf8) { return QString::fromStdString(utf8); }
-
-std::string ToUtf8(const QString& text) { return text.toStdString(); }
 
 // Pixel art scaled by whole pixels for the screen's density: each picture pixel becomes a solid
 // block instead of being blurred.
@@ -56,6 +56,7 @@ TForm1::TForm1(const TPictures& pictures, QWidget* parent)
     UseSafeLineEditInterfaces();
     setFont(FormFont());
     ui->setupUi(this);
+    setWindowTitle(ToQString(std::string(form::FormCaption)));
     HideDecorationsFromAccessibility(this);  // what the layout marks decorative
     move(214, 165);                          // where the window was designed to open
     setWindowIcon(WindowIcon());
@@ -127,36 +128,17 @@ void TForm1::ConnectSelectors() {
 // A screen reader hears each selector's price with its caption, and a command's result as it is
 // pressed, while the focus stays on the command.
 void TForm1::ConnectAnnouncements() {
-    const std::pair<QRadioButton*, army::TUnitKind> selectors[] = {
-        {ui->RB01, army::ukSpearman},      {ui->RB02, army::ukSwordsman},
-        {ui->RB03, army::ukAxeman},        {ui->RB04, army::ukArcher},
-        {ui->RB05, army::ukScout},         {ui->RB06, army::ukLightCavalry},
-        {ui->RB07, army::ukMountedArcher}, {ui->RB08, army::ukHeavyCavalry},
-        {ui->RB00, army::ukRam},           {ui->RB10, army::ukCatapult},
-        {ui->RB11, army::ukPaladin},       {ui->RB12, army::ukNobleman},
-    };
-    for (const auto& [selector, kind] : selectors) {
-        selector->setAccessibleDescription(ToQString(PriceWords(army::UnitCatalog[kind])));
+    for (const form::TSelector& selector : form::Selectors) {
+        auto* button = findChild<QRadioButton*>(ToQString(std::string(selector.Name)));
+        button->setAccessibleDescription(
+            ToQString(form::PriceWords(army::UnitCatalog[selector.Kind])));
     }
     // Connected after the commands themselves, so they speak what the commands wrote.
     auto* announcer = new TAnnouncer(this);
-    connect(ui->Button1, &QPushButton::clicked, announcer, [this, announcer] {
-        std::array<std::string, 4> totals;
-        const auto totalLabels = TotalLabels();
-        for (std::size_t i = 0; i < totals.size(); ++i) {
-            totals[i] = ToUtf8(totalLabels[i]->text());
-        }
-        std::array<std::array<std::string, 4>, 3> times;
-        const auto timeLabels = TimeLabels();
-        for (std::size_t row = 0; row < times.size(); ++row) {
-            for (std::size_t part = 0; part < times[row].size(); ++part) {
-                times[row][part] = ToUtf8(timeLabels[row][part]->text());
-            }
-        }
-        announcer->Say(ToQString(ResultWords(totals, times)));
-    });
+    connect(ui->Button1, &QPushButton::clicked, announcer,
+            [this, announcer] { announcer->Say(ToQString(form::ResultWords(texts))); });
     connect(ui->Button2, &QPushButton::clicked, announcer,
-            [announcer] { announcer->Say(QString::fromUtf8(ResetWords)); });
+            [announcer] { announcer->Say(QString::fromUtf8(form::ResetWords)); });
 }
 
 void TForm1::ShowPictures(const TPictures& images) {
@@ -172,99 +154,27 @@ void TForm1::ShowPictures(const TPictures& images) {
     }
 }
 
-void TForm1::SetLabelText(QLabel* label, const std::string& text) {
-    label->setText(ToQString(text));
-    FitWidthToText(label);
-}
+void TForm1::FormCreate() { form::FormCreated(texts); }
 
-void TForm1::FormCreate() { ShowUnitPrice(army::ukSpearman); }
+void TForm1::Button1Click() { form::Calculate(texts); }
 
-void TForm1::ShowUnitPrice(army::TUnitKind kind) {
-    const army::TUnitSpec& unit = army::UnitCatalog[kind];
-    SetLabelText(ui->CostOne1, std::to_string(unit.Wood));
-    SetLabelText(ui->CostOne2, std::to_string(unit.Clay));
-    SetLabelText(ui->CostOne3, std::to_string(unit.Iron));
-    SetLabelText(ui->PeopOne, std::to_string(unit.Population));
-}
-
-std::array<QLineEdit*, army::UnitKindCount> TForm1::CountEdits() const {
-    return {ui->Kol01, ui->Kol02, ui->Kol03, ui->Kol04, ui->Kol05, ui->Kol06,
-            ui->Kol07, ui->Kol08, ui->Kol09, ui->Kol10, ui->Kol11, ui->Kol12};
-}
-
-std::array<QLabel*, 4> TForm1::TotalLabels() const {
-    return {ui->Cost1, ui->Cost2, ui->Cost3, ui->PeopAll};
-}
-
-std::array<std::array<QLabel*, 4>, 3> TForm1::TimeLabels() const {
-    return {{{ui->Time0, ui->Time1, ui->Time2, ui->Time3},
-             {ui->TimeK0, ui->TimeK1, ui->TimeK2, ui->TimeK3},
-             {ui->TimeT0, ui->TimeT1, ui->TimeT2, ui->TimeT3}}};
-}
-
-void TForm1::Button1Click() {
-    const auto countEdits = CountEdits();
-    army::TArmyInput input;
-    input.BarracksLevelText = ToUtf8(ui->Kaz->text());
-    input.StableLevelText = ToUtf8(ui->Kon->text());
-    input.WorkshopLevelText = ToUtf8(ui->Mas->text());
-    for (std::size_t kind = 0; kind < army::UnitKindCount; ++kind) {
-        input.CountTexts[kind] = ToUtf8(countEdits[kind]->text());
-    }
-
-    const army::TArmyResult result = army::CalculateArmy(input);
-    if (result.CapPaladinCount) {
-        ui->Kol11->setText(QStringLiteral("1"));
-    }
-    const std::string* const totals[] = {&result.WoodTotalText, &result.ClayTotalText,
-                                         &result.IronTotalText, &result.PopulationTotalText};
-    const auto totalLabels = TotalLabels();
-    for (std::size_t i = 0; i < totalLabels.size(); ++i) {
-        SetLabelText(totalLabels[i], *totals[i]);
-    }
-
-    const army::TTimeTexts* const times[] = {&result.InfantryTimeTexts, &result.CavalryTimeTexts,
-                                             &result.SiegeTimeTexts};
-    const auto timeLabels = TimeLabels();
-    for (std::size_t row = 0; row < timeLabels.size(); ++row) {
-        for (std::size_t part = 0; part < timeLabels[row].size(); ++part) {
-            SetLabelText(timeLabels[row][part], (*times[row])[part]);
-        }
-    }
-}
-
-void TForm1::Button2Click() {
-    for (QLineEdit* count : CountEdits()) {
-        count->setText(QStringLiteral("0"));
-    }
-    for (QLineEdit* level : {ui->Kaz, ui->Kon, ui->Mas}) {
-        level->setText(QStringLiteral("1"));
-    }
-    for (QLabel* total : TotalLabels()) {
-        SetLabelText(total, "0");
-    }
-    for (const auto& row : TimeLabels()) {
-        for (QLabel* time : row) {
-            SetLabelText(time, "0");
-        }
-    }
-}
+void TForm1::Button2Click() { form::Reset(texts); }
 
 void TForm1::Button3Click() {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("О программе:"), ToQString(AboutText()),
-                    QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::NoIcon, ToQString(std::string(form::AboutCaption)),
+                    ToQString(AboutText()), QMessageBox::Ok, this);
     box.exec();
 }
 
-void TForm1::RB01Click() { ShowUnitPrice(army::ukSpearman); }
-void TForm1::RB02Click() { ShowUnitPrice(army::ukSwordsman); }
-void TForm1::RB03Click() { ShowUnitPrice(army::ukAxeman); }
-void TForm1::RB04Click() { ShowUnitPrice(army::ukArcher); }
-void TForm1::RB05Click() { ShowUnitPrice(army::ukScout); }
-void TForm1::RB06Click() { ShowUnitPrice(army::ukLightCavalry); }
-void TForm1::RB07Click() { ShowUnitPrice(army::ukMountedArcher); }
-void TForm1::RB08Click() { ShowUnitPrice(army::ukHeavyCavalry); }
-void TForm1::RB00Click() { ShowUnitPrice(army::ukRam); }
-void TForm1::RB10Click() { ShowUnitPrice(army::ukCatapult); }
-void TForm1::RB11Click() { ShowUnitPrice(army::ukPaladin); }
-void TForm1::RB12Click() { ShowUnitPrice(army::ukNobleman); }
+void TForm1::RB01Click() { form::SelectorChecked(texts, "RB01"); }
+void TForm1::RB02Click() { form::SelectorChecked(texts, "RB02"); }
+void TForm1::RB03Click() { form::SelectorChecked(texts, "RB03"); }
+void TForm1::RB04Click() { form::SelectorChecked(texts, "RB04"); }
+void TForm1::RB05Click() { form::SelectorChecked(texts, "RB05"); }
+void TForm1::RB06Click() { form::SelectorChecked(texts, "RB06"); }
+void TForm1::RB07Click() { form::SelectorChecked(texts, "RB07"); }
+void TForm1::RB08Click() { form::SelectorChecked(texts, "RB08"); }
+void TForm1::RB00Click() { form::SelectorChecked(texts, "RB00"); }
+void TForm1::RB10Click() { form::SelectorChecked(texts, "RB10"); }
+void TForm1::RB11Click() { form::SelectorChecked(texts, "RB11"); }
+void TForm1::RB12Click() { form::SelectorChecked(texts, "RB12"); }

@@ -1,20 +1,16 @@
-// The calculator's one window. It only moves texts between its controls and the model.
+// The calculator's one window. It only binds its controls to the commands of the form layer.
 #pragma once
 
 #include <QFont>
 #include <QWidget>
-#include <array>
 #include <memory>
 
-#include "model/catalog.h"
+#include "ui/control_texts.h"
 #include "ui/pictures.h"
 
 namespace Ui {
 class TForm1;
 }
-
-class QLabel;
-class QLineEdit;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -53,11 +49,7 @@ private:
     void ConnectSelectors();
     void ConnectAnnouncements();
     void ShowPictures(const TPictures& images);
-    void ShowUnitPrice(army::TUnitKind kind);
-    void SetLabelText(QLabel* label, const std::string& text);
-    std::array<QLineEdit*, army::UnitKindCount> CountEdits() const;  // in TUnitKind order
-    std::array<QLabel*, 4> TotalLabels() const;                      // wood, clay, iron, population
-    std::array<std::array<QLabel*, 4>, 3> TimeLabels() const;        // barracks, stable, workshop
 
     std::unique_ptr<Ui::TForm1> ui;
+    TQtControlTexts texts{*this};
 };

@@ -1,13 +1,17 @@
-#include "ui/spoken_text.h"
+#include "form/spoken_text.h"
 
+#include <array>
 #include <cstddef>
 
+#include "form/control_roles.h"
+
+namespace form {
 namespace {
 
 using TFigureNames = std::array<const char*, 4>;
 constexpr TFigureNames PriceNames = {"дерево", "глина", "железо", "население"};
 constexpr TFigureNames TotalNames = {"Дерево", "глина", "железо",
-                                     "население"};  // starts the sentence
+                                     "население"};  // starts a sentence
 constexpr const char* GroupWords[] = {"пехота", "кавалерия", "осадные орудия"};
 constexpr const char* TimeUnitWords[] = {"д", "ч", "м", "с"};
 
@@ -27,14 +31,19 @@ std::string PriceWords(const army::TUnitSpec& unit) {
                                     std::to_string(unit.Iron), std::to_string(unit.Population)});
 }
 
-std::string ResultWords(const std::array<std::string, 4>& totals,
-                        const std::array<std::array<std::string, 4>, 3>& times) {
+std::string ResultWords(const TControlTexts& form) {
+    std::array<std::string, 4> totals;
+    for (std::size_t i = 0; i < totals.size(); ++i) {
+        totals[i] = form.Text(TotalLabels[i]);
+    }
     std::string words = FigureWords(TotalNames, totals);
-    for (std::size_t group = 0; group < times.size(); ++group) {
+    for (std::size_t group = 0; group < TimeLabels.size(); ++group) {
         words += "; " + std::string(GroupWords[group]);
-        for (std::size_t part = 0; part < times[group].size(); ++part) {
-            words += " " + times[group][part] + " " + TimeUnitWords[part];
+        for (std::size_t part = 0; part < TimeLabels[group].size(); ++part) {
+            words += " " + form.Text(TimeLabels[group][part]) + " " + TimeUnitWords[part];
         }
     }
     return words;
 }
+
+}  // namespace form

@@ -1,0 +1,29 @@
+// Owns one reference to a COM object.
+#pragma once
+
+#include <unknwn.h>
+
+#include <utility>
+
+template <typename T>
+class TComPtr {
+public:
+    TComPtr() = default;
+    TComPtr(const TComPtr&) = delete;
+    TComPtr& operator=(const TComPtr&) = delete;
+    ~TComPtr() {
+        if (object != nullptr) {
+            object->Release();
+        }
+    }
+
+    T* operator->() const { return object; }
+    T* Get() const { return object; }
+    explicit operator bool() const { return object != nullptr; }
+    // For the functions that hand out a new reference.
+    T** Out() { return &object; }
+    void** OutVoid() { return reinterpret_cast<void**>(&object); }
+
+private:
+    T* object = nullptr;
+};

@@ -1,0 +1,27 @@
+#include "win32/message_loop.h"
+
+namespace {
+
+// The window has no default button, so Enter does nothing anywhere in it.
+bool IsEnterInForm(const MSG& message, HWND form) {
+    return (message.message == WM_KEYDOWN || message.message == WM_CHAR) &&
+           (message.wParam == VK_RETURN || message.wParam == L'\r') &&
+           (message.hwnd == form || IsChild(form, message.hwnd));
+}
+
+}  // namespace
+
+int RunMessageLoop(HWND form) {
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (IsEnterInForm(message, form)) {
+            continue;
+        }
+        // Tab, Shift+Tab and the arrow keys move the focus and the selection.
+        if (!IsDialogMessageW(form, &message)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+    return static_cast<int>(message.wParam);
+}

@@ -1,0 +1,6 @@
+// Resource identifiers, shared by the resource script and the code.
+#pragma once
+
+#define IDI_PROGRAM 1          // the first icon: Windows shows it for the program file
+#define IDI_WINDOW 2           // the caption bar's icon, 18 x 16
+#define IDR_PICTURE_FIRST 101  // Image1 … Image19 as RCDATA, 101 … 119

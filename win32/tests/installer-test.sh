@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The portable zip holds what it should; the installer, run silently under wine, installs the
+# program, its Start-menu entry and its entry in the installed programs, and its uninstaller
+# leaves the prefix's files and registry as they were before.
+# Usage: installer-test.sh SETUP.exe PORTABLE.zip PROGRAM.exe   (in the prepared prefix)
+set -euo pipefail
+setup=$1 zip=$2 program=$3
+here=$(dirname "$0")
+run=("$here/run-under-wine.sh")
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+listing=$(cmake -E tar tf "$zip" | sed 's|^\./||' | grep -v '^$' | sort | tr '\n' ' ')
+expected="README.txt brivolt.exe "
+[[ -n "$(cmake -E tar tf "$zip" | grep LICENSE || true)" ]] && expected="LICENSE README.txt brivolt.exe "
+[[ "$listing" == "$expected" ]] || fail "the zip holds '$listing', not '$expected'"
+
+drive=$WINEPREFIX/drive_c
+folder="$drive/Program Files/Brivolt"
+shortcut="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/Brivolt.lnk"
+key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Brivolt'
+
+# What the prefix holds, less what wine itself rewrites on every start.
+snapshot() {
+  (cd "$drive" && find . -path ./windows -prune -o -path './users/*/Temp' -prune -o -print | sort)
+  "${run[@]}" reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' 2>/dev/null \
+    | tr -d '\r' | { grep -i '^HKEY' || true; } | sort
+}
+
+before=$(snapshot)
+"${run[@]}" "Z:$setup" /S || fail "the installer's exit code is $?"
+for file in brivolt.exe README.txt uninstall.exe; do
+  [[ -f "$folder/$file" ]] || fail "no $file in $folder"
+done
+cmp -s "$program" "$folder/brivolt.exe" || fail "the installed program is not the built one"
+[[ -f "$shortcut" ]] || fail "no Start-menu entry"
+entry=$("${run[@]}" reg query "$key" 2>/dev/null | tr -d '\r' || true)
+for value in "DisplayName.*Brivolt" "DisplayVersion" "UninstallString.*uninstall.exe" "DisplayIcon"; do
+  grep -q "$value" <<<"$entry" || fail "the installed programs' entry lacks $value"
+done
+
+# The uninstaller copies itself away and runs that copy, so it is not stopped with the server
+# as the other programs are: the server ends by itself once that copy has ended too.
+/usr/lib/wine/wine64 "Z:$folder/uninstall.exe" /S || fail "the uninstaller's exit code is $?"
+/usr/lib/wine/wineserver -w
+[[ ! -e "$folder" ]] || fail "$folder is still there"
+[[ ! -e "$shortcut" ]] || fail "the Start-menu entry is still there"
+after=$(snapshot)
+if [[ "$before" != "$after" ]]; then
+  fail "the uninstaller left changes:"
+  diff <(echo "$before") <(echo "$after") || true
+fi
+
+if ((failures)); then
+  echo "$failures failed check(s)"
+  exit 1
+fi
+echo "zip, installer and uninstaller: ok"
