@@ -19,7 +19,7 @@ constexpr const char* TimeUnitWords[] = {"д", "ч", "м", "с"};
 std::string FigureWords(const TFigureNames& names, const std::array<std::string, 4>& figures) {
     std::string words;
     for (std::size_t i = 0; i < figures.size(); ++i) {
-        words += (i == 0 ? "" : ", ") + std::string(names[i]) + " " + figures[i];
+        words.append(i == 0 ? "" : ", ").append(names[i]).append(" ").append(figures[i]);
     }
     return words;
 }
@@ -38,9 +38,10 @@ std::string ResultWords(const TControlTexts& form) {
     }
     std::string words = FigureWords(TotalNames, totals);
     for (std::size_t group = 0; group < TimeLabels.size(); ++group) {
-        words += "; " + std::string(GroupWords[group]);
+        words.append("; ").append(GroupWords[group]);
         for (std::size_t part = 0; part < TimeLabels[group].size(); ++part) {
-            words += " " + form.Text(TimeLabels[group][part]) + " " + TimeUnitWords[part];
+            words.append(" ").append(form.Text(TimeLabels[group][part]));
+            words.append(" ").append(TimeUnitWords[part]);
         }
     }
     return words;

@@ -12,10 +12,19 @@ bash scripts/install-missing.sh clang g++-mingw-w64-x86-64-posix wine64
 expected=$(head -n1 tools/army_digest.expected)
 model_only=(-G Ninja -DBRIVOLT_BUILD_UI=OFF -DBRIVOLT_WARNINGS_AS_ERRORS=ON)
 
+# Runs a build step quietly, and shows what it printed only when it fails.
+quietly() {
+  local output
+  if ! output=$("$@" 2>&1); then
+    echo "$output"
+    return 1
+  fi
+}
+
 check_build() {  # name, cmake arguments…
   local name=$1; shift
-  cmake -S . -B "build/$name" "${model_only[@]}" "$@" >/dev/null
-  cmake --build "build/$name" >/dev/null
+  quietly cmake -S . -B "build/$name" "${model_only[@]}" "$@"
+  quietly cmake --build "build/$name"
   ctest --test-dir "build/$name" --output-on-failure | tail -n 3
   echo "$name: $("build/$name/tools/army_digest")"
 }
@@ -24,10 +33,10 @@ check_build digest-gcc -DCMAKE_BUILD_TYPE=Release
 check_build digest-clang -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++
 check_build digest-fastmath -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS=-O3 -ffast-math"
 
-cmake -S . -B build/digest-windows "${model_only[@]}" -DCMAKE_BUILD_TYPE=Release \
+quietly cmake -S . -B build/digest-windows "${model_only[@]}" -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE=cmake/x86_64-w64-mingw32.cmake -DBRIVOLT_BUILD_TESTS=OFF \
-  -DBRIVOLT_BUILD_TOOLS=ON >/dev/null
-cmake --build build/digest-windows --target army_digest >/dev/null
+  -DBRIVOLT_BUILD_TOOLS=ON
+quietly cmake --build build/digest-windows --target army_digest
 export WINEPREFIX="$PWD/build/digest-windows/wine" WINEDEBUG=-all
 windows=$(/usr/lib/wine/wine64 build/digest-windows/tools/army_digest.exe 2>/dev/null | tr -d '\r')
 echo "windows x64 under wine64: $windows"
