@@ -24,7 +24,7 @@ done
 # Icons keep their transparency; leave out time stamps so rerunning the
 # script doesn't change files that were not edited.
 mkdir -p assets/icons
-for name in window-icon program-icon-16 program-icon-32 program-icon-128; do
+for name in window-icon program-icon-16 program-icon-32 program-icon-48 program-icon-128; do
     convert "$src/$name.xpm" -strip \
         -define png:exclude-chunks=date,time \
         "PNG32:assets/icons/$name.png"

@@ -12,6 +12,7 @@
 #include <string>
 #include <utility>
 
+#include "identity.h"  // generated at configure time
 #include "model/army.h"
 #include "ui/about_text.h"
 #include "ui/accessibility.h"
@@ -37,11 +38,19 @@ QPixmap PixelArt(const QImage& image, qreal devicePixelRatio) {
     return pixmap;
 }
 
-// Read strictly as PNG: a reader left to detect the format loads every image plugin to ask it.
+// The caption bar shows the small shield; the task bar and the window switcher ask for larger
+// sizes and get the warrior, the program's own icon. Each file is read strictly as PNG: a reader
+// left to detect the format loads every image plugin to ask it.
 QIcon WindowIcon() {
-    QImageReader reader(QStringLiteral(":/icons/window-icon.png"), "png");
-    reader.setAutoDetectImageFormat(false);
-    return QIcon(QPixmap::fromImage(reader.read()));
+    const char* const files[] = {":/icons/window-icon.png", ":/icons/program-icon-32.png",
+                                 ":/icons/program-icon-48.png", ":/icons/program-icon-128.png"};
+    QIcon icon;
+    for (const char* file : files) {
+        QImageReader reader(QString::fromLatin1(file), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
+    return icon;
 }
 
 }  // namespace
@@ -55,6 +64,7 @@ TForm1::TForm1(const TPictures& pictures, QWidget* parent)
     ui->setupUi(this);
     HideDecorationsFromAccessibility(this);  // what the layout marks decorative
     move(214, 165);                          // where the window was designed to open
+    setWindowTitle(QStringLiteral("Brivolt %1").arg(QLatin1String(ProgramVersion)));
     setWindowIcon(WindowIcon());
     ui->Label2->setBackgroundRole(QPalette::Button);
     ShowPictures(pictures);
@@ -62,6 +72,7 @@ TForm1::TForm1(const TPictures& pictures, QWidget* parent)
     ConnectSelectors();
     FormCreate();
     FitTextLabels(ui->ClientArea);
+    FitScrollExtent();
 }
 
 TForm1::~TForm1() = default;
@@ -134,6 +145,17 @@ void TForm1::ShowPictures(const TPictures& images) {
 void TForm1::SetLabelText(QLabel* label, const std::string& text) {
     label->setText(ToQString(text));
     FitWidthToText(label);
+    FitScrollExtent();
+}
+
+// The scroll bars reach every pixel a control draws, a figure that has grown to the right included.
+void TForm1::FitScrollExtent() {
+    QRect covered;
+    for (const QWidget* control :
+         ui->ClientArea->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        covered |= control->geometry();
+    }
+    ui->ClientArea->setMinimumSize(covered.right() + 1, covered.bottom() + 1);
 }
 
 void TForm1::FormCreate() { ShowUnitPrice(army::ukSpearman); }

@@ -54,6 +54,7 @@ private:
     void ShowPictures(const TPictures& images);
     void ShowUnitPrice(army::TUnitKind kind);
     void SetLabelText(QLabel* label, const std::string& text);
+    void FitScrollExtent();
     std::array<QLineEdit*, army::UnitKindCount> CountEdits() const;  // in TUnitKind order
     std::array<QLabel*, 4> TotalLabels() const;                      // wood, clay, iron, population
     std::array<std::array<QLabel*, 4>, 3> TimeLabels() const;        // barracks, stable, workshop

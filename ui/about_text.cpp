@@ -1,12 +1,14 @@
 #include "ui/about_text.h"
 
 #include "about_settings.h"  // generated at configure time
+#include "identity.h"        // generated at configure time
 
 std::string AboutText(std::string_view creditLine, std::string_view contactLine,
                       std::string_view accountId) {
+    const std::string versionLine = std::string("Версия ") + ProgramVersion;
     const std::string_view lines[] = {
         "Калькулятор армий Войны Племён.",
-        "Версия 1.01",
+        versionLine,
         creditLine,
         contactLine,
         "Благодарность, необходимая на развитие",
