@@ -7,6 +7,6 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl
           libjpeg62-turbo-dev libfontconfig-dev fonts-dejavu-extra)
 if [[ "${1:-run}" == test ]]; then
   packages+=(libgtest-dev libmpfr-dev libbenchmark-dev xvfb xauth libx11-dev
-             desktop-file-utils appstream dpkg-dev file)
+             desktop-file-utils appstream dpkg-dev file man-db weston qt6-wayland)
 fi
 bash "$(dirname "$0")/install-missing.sh" "${packages[@]}"

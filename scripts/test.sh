@@ -27,5 +27,6 @@ bash scripts/aarch64-check.sh
 # About a minute of fuzzing for each target, from the committed seeds.
 bash scripts/fuzz.sh 60
 
-# The Debian package: build, install, start from the menu entry, remove.
+# The Debian package: two builds compared, lintian, and install, start from the menu entry and
+# remove in a scratch root, never touching a brivolt installed on this machine.
 bash scripts/package-check.sh

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace x11probe {
 
@@ -18,8 +19,9 @@ struct TExit {
     long pageFaults = 0;         // minor and major
 };
 
-// Starts `program` with no arguments; returns its pid or nothing.
-std::optional<pid_t> Spawn(const std::string& program);
+// Starts `program` with the given arguments; returns its pid or nothing.
+std::optional<pid_t> Spawn(const std::string& program,
+                           const std::vector<std::string>& arguments = {});
 
 // A viewable top-level window whose _NET_WM_NAME is `caption`.
 std::optional<Window> FindMappedWindow(Display* display, const std::string& caption);

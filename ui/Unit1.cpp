@@ -38,17 +38,31 @@ QPixmap PixelArt(const QImage& image, qreal devicePixelRatio) {
     return pixmap;
 }
 
+// Read strictly as PNG: a reader left to detect the format loads every image plugin to ask it.
+QImage ReadPng(const char* file) {
+    QImageReader reader(QString::fromLatin1(file), "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 // The caption bar shows the small shield; the task bar and the window switcher ask for larger
-// sizes and get the warrior, the program's own icon. Each file is read strictly as PNG: a reader
-// left to detect the format loads every image plugin to ask it.
+// sizes and get the warrior, the program's own icon. Qt's own caption bar on Wayland asks for a
+// 22 × 22 icon and stretches what it gets to that square: the shield also comes centred, unscaled,
+// on a clear square of that size, so that it keeps its shape there.
 QIcon WindowIcon() {
-    const char* const files[] = {":/icons/window-icon.png", ":/icons/program-icon-32.png",
-                                 ":/icons/program-icon-48.png", ":/icons/program-icon-128.png"};
+    constexpr int WaylandCaptionIconSize = 22;
+    const QImage shield = ReadPng(":/icons/window-icon.png");
+    // Copying a larger rectangle fills what lies outside the picture with clear pixels.
+    const QImage square = shield.copy((shield.width() - WaylandCaptionIconSize) / 2,
+                                      (shield.height() - WaylandCaptionIconSize) / 2,
+                                      WaylandCaptionIconSize, WaylandCaptionIconSize);
+
     QIcon icon;
-    for (const char* file : files) {
-        QImageReader reader(QString::fromLatin1(file), "png");
-        reader.setAutoDetectImageFormat(false);
-        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    icon.addPixmap(QPixmap::fromImage(shield));
+    icon.addPixmap(QPixmap::fromImage(square));
+    for (const char* file : {":/icons/program-icon-32.png", ":/icons/program-icon-48.png",
+                             ":/icons/program-icon-128.png"}) {
+        icon.addPixmap(QPixmap::fromImage(ReadPng(file)));
     }
     return icon;
 }
