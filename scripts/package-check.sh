@@ -42,13 +42,15 @@ if ! cmp -s "$deb" "$other"; then
 fi
 echo "package check: two builds are identical ($(sha256sum "$deb" | cut -c1-16)…)"
 
-# lintian: no error, warning, info or pedantic tag.
-if ! tags=$(lintian --pedantic --info --fail-on error,warning,info,pedantic "$deb" 2>&1 |
-  grep -v '^running with root privileges is not recommended!$'); then
+# lintian: no error, warning, info or pedantic tag (its one complaint about running as root is
+# not about the package).
+status=0
+tags=$(lintian --pedantic --info --fail-on error,warning,info,pedantic "$deb" 2>&1) || status=$?
+tags=$(grep -vx 'running with root privileges is not recommended!' <<<"$tags" || true)
+if ((status != 0)) || [[ -n $tags ]]; then
   printf '%s\n' "$tags"
-  fail "lintian reports tags"
+  fail "lintian reports tags (exit status $status)"
 fi
-[[ -z $tags ]] || { printf '%s\n' "$tags"; fail "lintian reports tags"; }
 echo "package check: lintian --pedantic --info reports nothing"
 
 # Its dependencies can be installed here (apt only simulates).
