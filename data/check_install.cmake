@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs into a scratch prefix, checks that every file is where the desktop looks for it, and
 # validates the menu entry and the AppStream metadata.
 # cmake -DBUILD_DIR=… -DPREFIX=… -DAPP_ID=… -DNAME=… -P check_install.cmake

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The release as packaging/changelog records it: its newest entry must be for the project's
 # version, and it gives the release date (for the metadata and the manual page) and the
 # maintainer (for the package).
@@ -13,7 +14,7 @@ endif()
 
 # The first trailer line closes the newest entry: " -- Name <address>  Day, DD Mon YYYY …".
 foreach(line IN LISTS BRIVOLT_CHANGELOG_LINES)
-  if(line MATCHES "^ -- (.+ <[^>]+>)  [A-Z][a-z][a-z], ([0-9]+) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
+  if(line MATCHES "^ -- (.+ <[^>]+>)  [A-Z][a-z]+, ([0-9]+) ([A-Z][a-z]+) ([0-9]+) ")
     set(BRIVOLT_MAINTAINER "${CMAKE_MATCH_1}")
     set(day "${CMAKE_MATCH_2}")
     set(month_name "${CMAKE_MATCH_3}")

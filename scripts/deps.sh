@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages the build needs and are not there yet.
 # Usage: deps.sh run|test   (as root; "test" adds what the tests and benchmarks need)
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Regenerates the unit and resource pictures (assets/Image*.jpg) and the
 # window and program icons (assets/icons/*.png) from the hand-drawn XPM
 # sources in assets/src. Run it by hand after editing a source and check in

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the Debian package of the last commit: two builds, in different folders and at different
 # times, must be byte for byte the same; lintian must report nothing; and the package must
 # install, start from its menu entry's Exec line on a real X server, show its manual page and
@@ -29,7 +30,8 @@ git clone --quiet --no-local . "$second"
 (cd "$first" && bash scripts/package.sh) >"$scratch/first.log" 2>&1 ||
   { cat "$scratch/first.log"; fail "the first package build failed"; }
 (cd "$second" && umask 0002 && TZ=Pacific/Kiritimati LC_ALL=C.UTF-8 bash scripts/package.sh) \
-  >"$scratch/second.log" 2>&1 || { cat "$scratch/second.log"; fail "the second package build failed"; }
+  >"$scratch/second.log" 2>&1 ||
+  { cat "$scratch/second.log"; fail "the second package build failed"; }
 deb=$(ls "$first"/build/package/*.deb)
 other=$(ls "$second"/build/package/*.deb)
 if ! cmp -s "$deb" "$other"; then
@@ -63,7 +65,9 @@ admin=$root/var/lib/dpkg
 mkdir -p "$admin/info" "$admin/updates"
 touch "$admin/status" "$admin/available"
 in_root() { dpkg --root="$root" --force-depends "$@"; }
-in_root --install "$deb" >/dev/null
+# Its dependencies are unknown to the scratch database; dpkg's warnings about that are expected.
+in_root --install "$deb" >"$scratch/dpkg.log" 2>&1 ||
+  { cat "$scratch/dpkg.log"; fail "dpkg --install failed"; }
 mapfile -t files < <(dpkg-deb --fsys-tarfile "$deb" | tar -t | sed -n 's|^\./|/|; /[^/]$/p')
 for file in "${files[@]}"; do
   [[ -e $root$file ]] || fail "$file not installed"
@@ -84,7 +88,8 @@ cmake --build build/package-check --target x11_window_check >/dev/null
 xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" \
   build/package-check/ui/tests/x11_window_check "$program"
 
-in_root --remove "$name" >/dev/null
+in_root --remove "$name" >"$scratch/dpkg.log" 2>&1 ||
+  { cat "$scratch/dpkg.log"; fail "dpkg --remove failed"; }
 left=$(find "$root" -path "$admin" -prune -o ! -type d -print)
 [[ -z $left ]] || fail "left after removal: $left"
 echo "package check: passed (installed, started and removed in a scratch root)"

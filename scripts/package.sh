@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package of the checked-out sources into build/package/: Debian's hardening
 # flags, a stripped program, and the same bytes wherever and whenever the same commit is built.
 # Run as root on Debian 12; installs what is missing. Prints the package's path last.

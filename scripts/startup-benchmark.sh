@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time (until the window is shown and painted) and peak memory of the calculator
 # against a bare Qt window with one label, side by side under Xvfb, alternating the two.
 # Usage: scripts/startup-benchmark.sh [RUNS]   (default 21)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/x11_probe.h"
 
 #include <X11/Xatom.h>

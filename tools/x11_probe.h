@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Watching a program's window on a real X server from outside, as a desktop would: start it,
 // find its window, look at its pixels, close it with WM_DELETE_WINDOW, collect its exit.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator's one window. It only moves texts between its controls and the model.
 #pragma once
 

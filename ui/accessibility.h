@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps what only decorates out of what a screen reader reads.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two options the program answers without opening its window.
 #pragma once
 

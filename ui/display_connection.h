@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Connecting to the display. Where Qt finds none it prints a page of text and aborts; the program
 // says so in one line instead and exits with code 1.
 #pragma once

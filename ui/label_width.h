@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Labels keep their designed position and height but take the width their text needs, so a
 // long figure grows to the right instead of being cut.
 #pragma once

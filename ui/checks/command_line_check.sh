@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program's command line with no display at all: the two options answer on standard output
 # and exit 0, and without a usable display the program says so in one line and exits 1.
 # Usage: command_line_check.sh PROGRAM VERSION_LINE

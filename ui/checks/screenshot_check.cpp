@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Looks for the painted window in a screenshot of the whole screen: the window's background colour
 // must fill most of an area at least as large as the window, and drawn text and lines must show
 // dark inside it. Before the window paints, the screen shows only the desktop.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window made smaller than its controls: scrolled to the end, every control lies wholly
 // inside the view, so no pixel a control draws is out of reach.
 #include <QLabel>

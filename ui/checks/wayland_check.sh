@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the program natively on Wayland, under weston's headless backend: its window must appear
 # with its caption and application id, be painted (seen in a screenshot, which weston allows
 # when started with --debug), and the program must log nothing. The headless backend has no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the program on a real X server with an argument it does not know, and checks that its
 // window still opens and that the window's icon property (_NET_WM_ICON, which task bars and window
 // switchers read) holds exactly the given pictures, pixel for pixel: the caption's shield and the

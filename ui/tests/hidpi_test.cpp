@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window on a screen of device pixel ratio 2 (run with QT_SCALE_FACTOR=2): it scales as one,
 // and the pixel-art pictures are doubled pixel for pixel, not smoothed.
 #include <QLabel>
