@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every source file the repository tracks names its licence in one of its first two lines (the
 # second where the first must be a #! line, an XML declaration or the XPM mark). The pictures,
 # the fuzzing seeds, the expected digest and the documents are left out; the package's copyright
