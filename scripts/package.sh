@@ -7,7 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/deps.sh run
-bash scripts/install-missing.sh dpkg-dev
+# dpkg-buildflags and dpkg-shlibdeps; CPack asks file which files are programs.
+bash scripts/install-missing.sh dpkg-dev file
 
 # Every time stamp in the package is the last commit's; outside a git checkout, the newest
 # changelog entry's.
