@@ -21,14 +21,14 @@ trap 'rm -rf "$scratch"' EXIT
 [[ -z $(git status --porcelain --untracked-files=no) ]] ||
   echo "package check: uncommitted changes are not in the packages it builds"
 
-# Two clones of the last commit, at different depths and built one after the other; the second
-# also with another umask, time zone and locale.
+# Two clones of the last commit at different depths, the second checked out once the first is
+# built, so that its files are younger, and built with another umask, time zone and locale.
 first=$scratch/a/brivolt
 second=$scratch/another/folder/brivolt-sources
 git clone --quiet --no-local . "$first"
-git clone --quiet --no-local . "$second"
 (cd "$first" && bash scripts/package.sh) >"$scratch/first.log" 2>&1 ||
   { cat "$scratch/first.log"; fail "the first package build failed"; }
+git clone --quiet --no-local . "$second"
 (cd "$second" && umask 0002 && TZ=Pacific/Kiritimati LC_ALL=C.UTF-8 bash scripts/package.sh) \
   >"$scratch/second.log" 2>&1 ||
   { cat "$scratch/second.log"; fail "the second package build failed"; }
