@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One "Посчитать", texts in to texts out, with the software 80-bit arithmetic and, side by side,
 // with hardware long double. Run: build/…/bench/army_benchmark
 #include <benchmark/benchmark.h>

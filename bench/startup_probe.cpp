@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times how long a program takes from start until its window is shown and painted, and how much
 // memory it peaks at, against a second program, alternating the two.
 // Usage: startup_probe RUNS PROGRAM CAPTION BASELINE BASELINE_CAPTION   (with DISPLAY set)

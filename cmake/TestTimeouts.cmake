@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every test ends within a time limit, so a test that hangs fails instead of stalling the run.
 set(BRIVOLT_TEST_TIMEOUT 300 CACHE STRING "Seconds after which a test counts as hung")
 

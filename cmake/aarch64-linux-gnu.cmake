@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds for 64-bit Arm Linux with Debian's cross compilers (g++-aarch64-linux-gnu) against the
 # arm64 libraries installed beside the host's (dpkg --add-architecture arm64). Programs, test
 # discovery and ctest run through user-mode QEMU (qemu-user), with the cross toolchain's C and

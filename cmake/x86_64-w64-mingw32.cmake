@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Windows x64 with Debian's MinGW-w64 (posix threads): the Windows program and the digest, run
 # under wine64.
 set(CMAKE_SYSTEM_NAME Windows)

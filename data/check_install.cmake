@@ -1,6 +1,7 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs into a scratch prefix, checks that every file is where the desktop looks for it, and
 # validates the menu entry and the AppStream metadata.
-# cmake -DBUILD_DIR=… -DPREFIX=… -DAPP_ID=… -P check_install.cmake
+# cmake -DBUILD_DIR=… -DPREFIX=… -DAPP_ID=… -DNAME=… -P check_install.cmake
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${PREFIX}"
                 RESULT_VARIABLE result OUTPUT_QUIET)
@@ -9,23 +10,28 @@ if(NOT result EQUAL 0)
 endif()
 
 set(expected
-  bin/brivolt
+  bin/${NAME}
   share/applications/${APP_ID}.desktop
   share/metainfo/${APP_ID}.metainfo.xml
   share/icons/hicolor/16x16/apps/${APP_ID}.png
   share/icons/hicolor/32x32/apps/${APP_ID}.png
-  share/icons/hicolor/128x128/apps/${APP_ID}.png)
+  share/icons/hicolor/48x48/apps/${APP_ID}.png
+  share/icons/hicolor/128x128/apps/${APP_ID}.png
+  share/man/man1/${NAME}.1.gz
+  share/doc/${NAME}/copyright
+  share/doc/${NAME}/changelog.gz)
 foreach(path ${expected})
   if(NOT EXISTS "${PREFIX}/${path}")
     message(FATAL_ERROR "not installed: ${path}")
   endif()
 endforeach()
-execute_process(COMMAND test -x "${PREFIX}/bin/brivolt" RESULT_VARIABLE notExecutable)
+execute_process(COMMAND test -x "${PREFIX}/bin/${NAME}" RESULT_VARIABLE notExecutable)
 if(notExecutable)
-  message(FATAL_ERROR "bin/brivolt is not executable")
+  message(FATAL_ERROR "bin/${NAME} is not executable")
 endif()
 
-# Only the program and its desktop files are installed: no libraries, headers or tests.
+# Only the program, its desktop files and its documents are installed: no libraries, headers or
+# tests.
 file(GLOB_RECURSE installed RELATIVE "${PREFIX}" "${PREFIX}/*")
 list(SORT installed)
 list(SORT expected)
@@ -42,4 +48,10 @@ function(validate)
 endfunction()
 validate(desktop-file-validate "${PREFIX}/share/applications/${APP_ID}.desktop")
 validate(appstreamcli validate --no-net --explain "${PREFIX}/share/metainfo/${APP_ID}.metainfo.xml")
+# man prints groff's warnings on standard error, and still succeeds.
+execute_process(COMMAND man --warnings -l "${PREFIX}/share/man/man1/${NAME}.1.gz"
+                RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE warnings)
+if(NOT result EQUAL 0 OR NOT warnings STREQUAL "")
+  message(FATAL_ERROR "the manual page does not render cleanly:\n${warnings}")
+endif()
 message(STATUS "installed files: all in place and valid")

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "form/about_text.h"
 
 #include "about_settings.h"   // generated at configure time

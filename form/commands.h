@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window's commands do, written once for every window: each window binds its controls
 // to TControlTexts and calls these from its handlers.
 #pragma once

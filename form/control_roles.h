@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which of the form's controls hold what: the names the commands read and write.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One control of the stored form, as every window lays it out.
 #pragma once
 

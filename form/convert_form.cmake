@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Turns the stored form (a Qt Designer .ui file) into the C++ control table that every window
 # lays itself out from. Run as a script:
 #   cmake -DFORM=Unit1.ui -DOUTPUT=form_table.h -P convert_form.cmake

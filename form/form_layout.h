@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stored form's controls, looked up by name, and what follows from them.
 #pragma once
 

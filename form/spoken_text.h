@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader says for a unit's price and for a command's result, in the words a
 // player uses; a window hands these to its platform's accessibility service.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary texts to the whole calculation and checks what must hold for every army:
 // result texts are plain integers, the paladin cap follows the count, the cost totals are the
 // exact sums, the time parts are a proper split, and each time is the one the x87 computes.

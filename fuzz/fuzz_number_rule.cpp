@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sets the model's number rule against the reference reading on arbitrary bytes, and checks
 // both on texts built from a value taken out of the input, whose answer is known.
 #include <cstddef>

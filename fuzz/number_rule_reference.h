@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A second reading of the number rule, kept apart from the model so that the fuzzers can set
 // the two against each other. It runs a table-driven automaton over character classes and then
 // evaluates the digits as strings, a route unlike the model's.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Посчитать" command's logic: the fifteen input texts in, the sixteen result texts out.
 #pragma once
 

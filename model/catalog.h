@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fixed figures of the game: what each unit kind costs, which building produces it and how
 // long that takes, and how a building's level shortens the time.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A software model of the 80-bit extended floating-point format: a sign, a binary exponent and
 // a 64-bit significand with an explicit leading bit. Every operation rounds its exact result once,
 // to nearest with ties to even, so the figures do not depend on the compiler, its flags, the FPU

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds the model, its tests and the army digest for 64-bit Arm Linux, runs them under
 # user-mode QEMU and checks that the digest is the one the x86-64 build prints. There long double
 # is the 128-bit format, so only the software arithmetic can give the same figures.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The same figures from every compiler and flag set: builds the model with g++, with clang and
 # with g++ -O3 -ffast-math, runs the model's tests in each (they include the digest of 100000
 # seeded armies against tools/army_digest.expected), and runs a Windows x64 build of the digest

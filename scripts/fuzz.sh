@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang and runs each for SECONDS (default 60), starting from
 # the committed seed corpus. The corpus grows in a copy in the build tree, never in the sources.
 # Exits non-zero on any crash, sanitizer report or disagreement, and prints how many inputs each

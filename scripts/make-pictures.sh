@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Regenerates the unit and resource pictures (assets/Image*.jpg) and the
 # window and program icons (assets/icons/*.png) from the hand-drawn XPM
 # sources in assets/src. Run it by hand after editing a source and check in
@@ -24,7 +25,7 @@ done
 # Icons keep their transparency; leave out time stamps so rerunning the
 # script doesn't change files that were not edited.
 mkdir -p assets/icons
-for name in window-icon program-icon-16 program-icon-32 program-icon-128; do
+for name in window-icon program-icon-16 program-icon-32 program-icon-48 program-icon-128; do
     convert "$src/$name.xpm" -strip \
         -define png:exclude-chunks=date,time \
         "PNG32:assets/icons/$name.png"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the calculator under the Orca screen reader on a virtual display with a private session
 # bus and accessibility bus, drives it with the keyboard alone as a blind player would, and
 # prints what Orca says after each step (the SPEECH OUTPUT lines of its debug log). No sound

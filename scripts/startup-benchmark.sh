@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time (until the window is shown and painted) and peak memory of the calculator
 # against a bare Qt window with one label, side by side under Xvfb, alternating the two.
 # Usage: scripts/startup-benchmark.sh [RUNS]   (default 21)
@@ -11,9 +12,11 @@ cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRIVOLT_BUILD_TE
   -DBRIVOLT_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build build/bench --target brivolt bare_window startup_probe army_benchmark
 
+# The caption carries the version that "brivolt --version" prints.
+version=$(build/bench/ui/brivolt --version)
 xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -br" \
   build/bench/bench/startup_probe "$runs" \
-  build/bench/ui/brivolt "Brivolt 1.01" build/bench/bench/bare_window "Bare Qt window"
+  build/bench/ui/brivolt "Brivolt ${version#* }" build/bench/bench/bare_window "Bare Qt window"
 
 build/bench/bench/army_benchmark --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything and runs every test: the whole program with its
 # window tests, then all of it again under the address and undefined-behaviour sanitizers.
 set -euo pipefail
@@ -32,5 +33,9 @@ bash scripts/aarch64-check.sh
 # About a minute of fuzzing for each target, from the committed seeds.
 bash scripts/fuzz.sh 60
 
-# The Debian package: build, install, start from the menu entry, remove.
+# Every source file names its licence.
+bash scripts/licence-check.sh
+
+# The Debian package: two builds compared, lintian, and install, start from the menu entry and
+# remove in a scratch root, never touching a brivolt installed on this machine.
 bash scripts/package-check.sh

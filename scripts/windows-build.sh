@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Windows program with MinGW-w64 (as root on Debian 12; installs what is missing):
 # build/windows/brivolt.exe, the installer brivolt-VERSION-setup.exe and the portable zip
 # brivolt-VERSION-windows-x64.zip beside it, and the tests that scripts/windows-test.sh runs.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time of the Windows program under wine, until its window is shown and painted,
 # against a bare Win32 window with one label, alternating the two on one warm wine server
 # under Xvfb. Prints medians and the ratio. Not a test: the figures depend on the machine.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Windows program and runs its tests under wine64 on a private X server, in a fresh
 # wine prefix in a temporary folder: the window driven by messages, one real start, the digest
 # of the program's model, and the zip, installer and uninstaller.

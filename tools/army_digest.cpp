@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the calculation over a fixed, seeded set of armies that covers the whole input space and
 // prints one digest of every result text, so that builds on other compilers, flags and machines
 // can be compared bit for bit. Usage: army_digest [ARMIES]   (default 100000)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/x11_probe.h"
 
 #include <X11/Xatom.h>
@@ -55,10 +56,14 @@ unsigned long Brightness(XImage* image, int x, int y) {
 
 }  // namespace
 
-std::optional<pid_t> Spawn(const std::string& program) {
+std::optional<pid_t> Spawn(const std::string& program, const std::vector<std::string>& arguments) {
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
     pid_t child = 0;
-    char* const arguments[] = {const_cast<char*>(program.c_str()), nullptr};
-    if (posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments, environ) != 0) {
+    if (posix_spawn(&child, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
         return std::nullopt;
     }
     return child;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Watching a program's window on a real X server from outside, as a desktop would: start it,
 // find its window, look at its pixels, close it with WM_DELETE_WINDOW, collect its exit.
 #pragma once
@@ -8,6 +9,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace x11probe {
 
@@ -18,8 +20,9 @@ struct TExit {
     long pageFaults = 0;         // minor and major
 };
 
-// Starts `program` with no arguments; returns its pid or nothing.
-std::optional<pid_t> Spawn(const std::string& program);
+// Starts `program` with the given arguments; returns its pid or nothing.
+std::optional<pid_t> Spawn(const std::string& program,
+                           const std::vector<std::string>& arguments = {});
 
 // A viewable top-level window whose _NET_WM_NAME is `caption`.
 std::optional<Window> FindMappedWindow(Display* display, const std::string& caption);

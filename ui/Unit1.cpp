@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Unit1.h"
 
 #include <QApplication>
@@ -40,10 +41,32 @@ QPixmap PixelArt(const QImage& image, qreal devicePixelRatio) {
 }
 
 // Read strictly as PNG: a reader left to detect the format loads every image plugin to ask it.
-QIcon WindowIcon() {
-    QImageReader reader(QStringLiteral(":/icons/window-icon.png"), "png");
+QImage ReadPng(const char* file) {
+    QImageReader reader(QString::fromLatin1(file), "png");
     reader.setAutoDetectImageFormat(false);
-    return QIcon(QPixmap::fromImage(reader.read()));
+    return reader.read();
+}
+
+// The caption bar shows the small shield; the task bar and the window switcher ask for larger
+// sizes and get the warrior, the program's own icon. Qt's own caption bar on Wayland asks for a
+// 22 × 22 icon and stretches what it gets to that square: the shield also comes centred, unscaled,
+// on a clear square of that size, so that it keeps its shape there.
+QIcon WindowIcon() {
+    constexpr int WaylandCaptionIconSize = 22;
+    const QImage shield = ReadPng(":/icons/window-icon.png");
+    // Copying a larger rectangle fills what lies outside the picture with clear pixels.
+    const QImage square = shield.copy((shield.width() - WaylandCaptionIconSize) / 2,
+                                      (shield.height() - WaylandCaptionIconSize) / 2,
+                                      WaylandCaptionIconSize, WaylandCaptionIconSize);
+
+    QIcon icon;
+    icon.addPixmap(QPixmap::fromImage(shield));
+    icon.addPixmap(QPixmap::fromImage(square));
+    for (const char* file : {":/icons/program-icon-32.png", ":/icons/program-icon-48.png",
+                             ":/icons/program-icon-128.png"}) {
+        icon.addPixmap(QPixmap::fromImage(ReadPng(file)));
+    }
+    return icon;
 }
 
 }  // namespace
@@ -67,6 +90,7 @@ TForm1::TForm1(const TPictures& pictures, QWidget* parent)
     ConnectAnnouncements();
     FormCreate();
     FitTextLabels(ui->ClientArea);
+    FitScrollExtent(ui->ClientArea);
 }
 
 // Qt reports the focus leaving the controls while its base class destroys them, when this is no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader finds in the window: decorations left out, and line edits that answer
 // every text query.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A line edit as a screen reader reads it. Qt's own interface for QLineEdit answers a request for
 // the word at the end of the text by looping for ever (Qt 6.4), which freezes the window as soon
 // as a screen reader follows Ctrl+Left or Ctrl+Right; this one finds words, characters and lines

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lets a screen reader say what a command did without moving the keyboard focus and without
 // anything new on the screen.
 #pragma once

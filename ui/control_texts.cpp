@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/control_texts.h"
 
 #include <QLabel>
@@ -36,6 +37,7 @@ void TQtControlTexts::SetText(std::string_view control, std::string_view text) {
     if (auto* label = form.findChild<QLabel*>(name)) {
         label->setText(value);
         FitWidthToText(label);
+        FitScrollExtent(label->parentWidget());
         return;
     }
     std::abort();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt window's controls as the shared commands see them: texts by control name.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/label_width.h"
 
 #include <QFontMetricsF>
@@ -17,4 +18,12 @@ void FitTextLabels(QWidget* parent) {
             FitWidthToText(label);
         }
     }
+}
+
+void FitScrollExtent(QWidget* area) {
+    QRect covered;
+    for (const QWidget* control : area->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        covered |= control->geometry();
+    }
+    area->setMinimumSize(covered.right() + 1, covered.bottom() + 1);
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's nineteen pictures, embedded in the program as JPEG files.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the characters, words and lines of a one-line text begin and end, as a screen reader asks
 // for them: the unit at, before or after an offset.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator's one window on Windows: a window of standard child controls laid out from the
 // shared control table. It only binds its controls to the commands of the form layer.
 #pragma once

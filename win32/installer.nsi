@@ -1,3 +1,4 @@
+; SPDX-License-Identifier: GPL-3.0-or-later
 ; The Windows program's installer, made by makensis when the program is built. The build
 ; passes VERSION, PROGRAM, README, LICENCE (when the sources have one) and OUTFILE.
 Unicode true

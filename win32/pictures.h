@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's nineteen pictures: JPEG files in the program's resources, decoded by the Windows
 // Imaging Component.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The form layer speaks UTF-8; Windows' own functions take UTF-16.
 #pragma once
 

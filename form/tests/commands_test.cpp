@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands against a window made of a table of texts, which also records every write.
 #include "form/commands.h"
 

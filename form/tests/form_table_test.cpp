@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control table converted from the stored form: complete, consistent with the names the
 // commands use, and laid out as designed.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Built without fast-math or contraction, so each long double operation is one x87 instruction
 // rounded once at the start-up precision (64-bit significand, nearest, ties to even).
 #include <cfloat>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // <cstdint> first, so that mpfr.h declares its intmax_t functions.
 #include <cstdint>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Independent evaluations of the extended-precision operations, to check the software model.
 #pragma once
 

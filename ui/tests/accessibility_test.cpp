@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as a screen reader finds it: its accessibility tree, read in-process through Qt's
 // accessible interfaces, and one whole calculation made with the keyboard alone.
 #include <QtGui/private/qguiapplication_p.h>

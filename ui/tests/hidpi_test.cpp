@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window on a high-density screen, at the device pixel ratio that QT_SCALE_FACTOR sets (the
 // test runs at 2 and at 1.5): the pixel-art pictures are enlarged by the next whole factor,
 // pixel for pixel and never smoothed, and on screen each picture pixel is a solid block.

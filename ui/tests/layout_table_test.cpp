@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt window lays out every control of the shared control table at its rectangle, in its
 // font; the Windows window's tests hold it to the same table.
 #include <QLabel>

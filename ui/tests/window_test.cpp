@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the real window on the offscreen platform: key clicks into the edits, mouse clicks on
 // the buttons and selectors, texts read back from the labels.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the program on a real X server, waits for its window, checks where and how large it
 // maps, closes it as a window manager does (WM_DELETE_WINDOW) and checks the exit code.
 // Usage: x11_window_check PROGRAM   (with DISPLAY set)

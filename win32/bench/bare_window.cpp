@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up benchmark's yardstick: a bare Win32 window of the same size with one label.
 #include <windows.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A few checks for the Windows tests, which have no test framework in the cross toolchain:
 // each failed check is printed, and the program's exit code counts them.
 #pragma once

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The portable zip holds what it should; the installer, run silently under wine, installs the
 # program, its Start-menu entry and its entry in the installed programs, and its uninstaller
 # leaves the prefix's files and registry as they were before.

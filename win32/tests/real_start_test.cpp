@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One real start of the built program: it opens its window as designed, and closing the window
 // ends the process with exit code 0. (The icons are checked by the window's own tests: wine
 // answers WM_GETICON from another process with no icon.)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one Windows program under wine64 in the prefix the test run prepared, then stops that
 # prefix's server and waits for it, so the next program never meets a server shutting down.
 set -uo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the real window by messages, as a tool from outside would: the window runs its own
 // thread and event loop, and this thread types into its edits with WM_SETTEXT, clicks with
 // BM_CLICK, presses keys by posting them, and reads the controls back with WM_GETTEXT.

@@ -1,0 +1,41 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The release as packaging/changelog records it: its newest entry must be for the project's
+# version, and it gives the release date (for the metadata and the manual page) and the
+# maintainer (for the package).
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/changelog BRIVOLT_CHANGELOG_LINES)
+list(GET BRIVOLT_CHANGELOG_LINES 0 heading)
+if(NOT heading MATCHES "^${PROJECT_NAME} \\(([^)]+)\\) ")
+  message(FATAL_ERROR "packaging/changelog does not start with an entry for ${PROJECT_NAME}")
+endif()
+if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
+  message(FATAL_ERROR "The newest entry of packaging/changelog is for ${CMAKE_MATCH_1}, but the "
+                      "project's version is ${PROJECT_VERSION}: add an entry for it.")
+endif()
+
+# The first trailer line closes the newest entry: " -- Name <address>  Day, DD Mon YYYY …".
+foreach(line IN LISTS BRIVOLT_CHANGELOG_LINES)
+  if(line MATCHES "^ -- (.+ <[^>]+>)  [A-Z][a-z]+, ([0-9]+) ([A-Z][a-z]+) ([0-9]+) ")
+    set(BRIVOLT_MAINTAINER "${CMAKE_MATCH_1}")
+    set(day "${CMAKE_MATCH_2}")
+    set(month_name "${CMAKE_MATCH_3}")
+    set(year "${CMAKE_MATCH_4}")
+    break()
+  endif()
+endforeach()
+if(NOT DEFINED BRIVOLT_MAINTAINER)
+  message(FATAL_ERROR "The newest entry of packaging/changelog has no trailer line")
+endif()
+set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+list(FIND months "${month_name}" month_index)
+if(month_index LESS 0)
+  message(FATAL_ERROR "packaging/changelog: unknown month \"${month_name}\"")
+endif()
+math(EXPR month "${month_index} + 1")
+string(LENGTH "${day}" day_digits)
+if(day_digits EQUAL 1)
+  set(day "0${day}")
+endif()
+if(month LESS 10)
+  set(month "0${month}")
+endif()
+set(BRIVOLT_RELEASE_DATE "${year}-${month}-${day}")
