@@ -10,9 +10,11 @@ windows_prefix() {
   mkdir -p "$scratch/locale"
   localedef -i ru_RU -f UTF-8 "$scratch/locale/ru_RU.UTF-8"
   # Wine takes the system's code page from the character classes alone; sorting, messages and
-  # the rest stay as they were.
+  # the rest stay as they were. (This shell cannot load a locale from LOCPATH, which it reads
+  # only at its start, and says so; the programs it starts can.)
   unset LC_ALL
-  export LOCPATH=$scratch/locale LC_CTYPE=ru_RU.UTF-8
+  export LOCPATH=$scratch/locale
+  export LC_CTYPE=ru_RU.UTF-8 2>/dev/null
   export WINEPREFIX=$scratch/prefix WINEDEBUG=${WINEDEBUG:--all}
   xvfb-run --auto-servernum --server-args="-nolisten tcp" bash -c '
     /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1
