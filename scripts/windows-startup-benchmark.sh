@@ -10,14 +10,15 @@ runs="${1:-21}"
 
 bash scripts/windows-build.sh >/dev/null
 bash scripts/deps.sh test
-bash scripts/install-missing.sh wine64 fonts-wine
+bash scripts/install-missing.sh wine64 fonts-wine xvfb xauth locales
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRIVOLT_BUILD_TESTS=OFF \
   -DBRIVOLT_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build build/bench --target startup_probe
 
 scratch=$(mktemp -d)
-export WINEPREFIX=$scratch/prefix WINEDEBUG=-all
 trap '/usr/lib/wine/wineserver -k 2>/dev/null || true; rm -rf "$scratch"' EXIT
+source scripts/windows-prefix.sh
+windows_prefix "$scratch"
 # The probe starts a program without arguments: one small launcher for each.
 for program in build/windows/brivolt.exe build/windows/win32/bare_window.exe; do
   launcher="$scratch/$(basename "$program" .exe)"
@@ -26,7 +27,6 @@ for program in build/windows/brivolt.exe build/windows/win32/bare_window.exe; do
 done
 
 xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -br" bash -c '
-  /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1
   /usr/lib/wine/wineserver -p  # one warm server for every run of both programs
   build/bench/bench/startup_probe "$0" "$1/brivolt" "Brivolt 1.01" \
     "$1/bare_window" "Bare Win32 window"' "$runs" "$scratch"

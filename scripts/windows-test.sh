@@ -1,25 +1,25 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Windows program and runs its tests under wine64 on a private X server, in a fresh
-# wine prefix in a temporary folder: the window driven by messages, one real start, the digest
-# of the program's model, and the zip, installer and uninstaller.
+# wine prefix in a temporary folder: the window driven by messages, the window at 120, 144 and
+# 192 dpi, one real start, the digest of the program's model, and the zip, installer and
+# uninstaller.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/windows-build.sh
-# The fonts package holds wine's own faces, MS Sans Serif among them.
-bash scripts/install-missing.sh wine64 fonts-wine xvfb xauth
+# The fonts package holds wine's own faces, MS Sans Serif among them; locales the Russian one.
+bash scripts/install-missing.sh wine64 fonts-wine xvfb xauth locales
 
 scratch=$(mktemp -d)
-export WINEPREFIX=$scratch/prefix WINEDEBUG=-all
 cleanup() {
   /usr/lib/wine/wineserver -k 2>/dev/null || true
   rm -rf "$scratch"
 }
 trap cleanup EXIT
+source scripts/windows-prefix.sh
+windows_prefix "$scratch"
 
-xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -nolisten tcp" bash -c '
-  set -e
-  /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1
-  /usr/lib/wine/wineserver -w
-  ctest --test-dir build/windows/win32/tests --output-on-failure'
+# Large enough for the window at 192 dpi, which is twice its designed size.
+xvfb-run --auto-servernum --server-args="-screen 0 2048x1536x24 -nolisten tcp" \
+  ctest --test-dir build/windows/win32/tests --output-on-failure

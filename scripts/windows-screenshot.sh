@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Takes docs/windows-screenshot.png: the Windows program under wine, in the prefix the tests use,
+# framed by a window manager on a private X server, after a calculation typed in as a person
+# would, with the keyboard.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/windows-build.sh >/dev/null
+bash scripts/install-missing.sh wine64 fonts-wine xvfb xauth locales openbox xdotool \
+  imagemagick
+
+scratch=$(mktemp -d)
+trap '/usr/lib/wine/wineserver -k 2>/dev/null || true; rm -rf "$scratch"' EXIT
+source scripts/windows-prefix.sh
+windows_prefix "$scratch"
+
+xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -nolisten tcp" bash -c '
+  set -e
+  openbox & manager=$!
+  /usr/lib/wine/wine64 build/windows/brivolt.exe & program=$!
+  window=$(xdotool search --sync --name "^Brivolt 1.01$" | head -n 1)
+  xdotool windowactivate --sync "$window"
+  sleep 1
+  # From the first selector: Tab to the button, Tab into the first count, and on through the
+  # counts and levels; then Tab round to "Посчитать" and press it.
+  xdotool key Tab Tab
+  for count in 500 300 1000 200 50 800 100 150 100 50 1 2 - 20 15 10; do
+    [[ $count == - ]] || xdotool type --delay 20 "$count"
+    xdotool key Tab
+  done
+  xdotool key Tab Tab space
+  sleep 1
+  import -frame -window "$window" "$0"
+  xdotool windowclose "$window" 2>/dev/null || kill "$program"
+  wait "$program" || true
+  kill "$manager"' "$PWD/docs/windows-screenshot.png"
+echo "docs/windows-screenshot.png"

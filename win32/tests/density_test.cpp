@@ -1,0 +1,248 @@
+// The window on denser screens, reached two ways: started on a screen of that density (the
+// prefix's LogPixels), or moved there (WM_DPICHANGED, which wine never sends by itself: it gives
+// all its screens one density). Either way the window and its controls take the 96-dpi table's
+// rectangles scaled, the fonts are asked for at their point sizes for that density, and the
+// pictures are scaled by whole pixels where the factor is whole.
+// Usage: density_test started DPI   (in a prefix whose screen has DPI dots per inch)
+//        density_test moved         (in a 96-dpi prefix)
+#include <windows.h>
+
+#include <objbase.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "form/form_layout.h"
+#include "win32/pictures.h"
+#include "win32/tests/checks.h"
+#include "win32/tests/form_driver.h"
+#include "win32/text.h"
+
+using checks::Check;
+using checks::Equal;
+using checks::Group;
+
+namespace {
+
+constexpr UINT Densities[] = {BRIVOLT_DENSITIES};  // from the build, which runs one test each
+constexpr int DesignedDpi = 96;
+constexpr wchar_t FormFace[] = L"MS Sans Serif";
+
+// Pixels at 96 dpi on a screen of `dpi`, rounded to the nearest (all table values are positive).
+int AtDensity(int pixels, UINT dpi) {
+    return (pixels * static_cast<int>(dpi) + DesignedDpi / 2) / DesignedDpi;
+}
+
+RECT DesignedWindowAt(UINT dpi) {
+    const int left = AtDensity(214, dpi);
+    const int top = AtDensity(165, dpi);
+    return {left, top, left + AtDensity(664, dpi), top + AtDensity(536, dpi)};
+}
+
+// The character heights (cell height less internal leading) at which the face exists as drawn,
+// for a raster face: GDI draws other sizes at the nearest one it has.
+std::set<int> CharacterHeightsOfFace() {
+    std::set<int> heights;
+    LOGFONTW wanted{};
+    wanted.lfCharSet = DEFAULT_CHARSET;
+    wcscpy(wanted.lfFaceName, FormFace);
+    HDC dc = GetDC(nullptr);
+    EnumFontFamiliesExW(
+        dc, &wanted,
+        [](const LOGFONTW*, const TEXTMETRICW* metrics, DWORD type, LPARAM found) {
+            if ((type & RASTER_FONTTYPE) != 0) {
+                reinterpret_cast<std::set<int>*>(found)->insert(
+                    static_cast<int>(metrics->tmHeight - metrics->tmInternalLeading));
+            }
+            return 1;
+        },
+        reinterpret_cast<LPARAM>(&heights), 0);
+    ReleaseDC(nullptr, dc);
+    return heights;
+}
+
+struct TDrawn {
+    std::string Face;
+    int CharacterHeight = 0;
+};
+
+TDrawn DrawnFont(HWND control, HFONT font) {
+    HDC dc = GetDC(control);
+    HGDIOBJ previous = SelectObject(dc, font);
+    wchar_t face[LF_FACESIZE] = {};
+    GetTextFaceW(dc, LF_FACESIZE, face);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, previous);
+    ReleaseDC(control, dc);
+    return {Utf8(face), static_cast<int>(metrics.tmHeight - metrics.tmInternalLeading)};
+}
+
+int TextWidth(HWND control, HFONT font) {
+    const std::wstring text = Utf16(WindowText(control));
+    HDC dc = GetDC(control);
+    HGDIOBJ previous = SelectObject(dc, font);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    SelectObject(dc, previous);
+    ReleaseDC(control, dc);
+    return size.cx;
+}
+
+// Whole factors: each picture pixel is a factor × factor block. Other factors: every shown pixel
+// is the colour of a picture pixel next to where it maps back to, so the picture is scaled by
+// repeating pixels and never blended. Where the picture does not reach, the background.
+bool ShowsScaledPicture(HWND box, const TPicture& picture, UINT dpi) {
+    RECT client{};
+    GetClientRect(box, &client);
+    const std::vector<uint32_t> shown = BoxPixels(box, client.right, client.bottom);
+    const uint32_t background = AsPixel(GetSysColor(COLOR_MENU));
+    const int width = std::min(picture.Width, 17);
+    const int height = std::min(picture.Height, 17);
+    const bool whole = dpi % DesignedDpi == 0;
+    for (int y = 0; y < client.bottom; ++y) {
+        for (int x = 0; x < client.right; ++x) {
+            const uint32_t pixel = shown[static_cast<std::size_t>(y * client.right + x)];
+            const int fromX = x * DesignedDpi / static_cast<int>(dpi);
+            const int fromY = y * DesignedDpi / static_cast<int>(dpi);
+            if (x >= AtDensity(width, dpi) || y >= AtDensity(height, dpi)) {
+                if (pixel != background) {
+                    return false;
+                }
+                continue;
+            }
+            bool found = false;
+            const int reach = whole ? 0 : 1;
+            for (int sy = std::max(0, fromY - reach); sy <= std::min(height - 1, fromY + reach);
+                 ++sy) {
+                for (int sx = std::max(0, fromX - reach); sx <= std::min(width - 1, fromX + reach);
+                     ++sx) {
+                    found = found || (picture.Pixel(sx, sy) & 0x00FFFFFFu) == pixel;
+                }
+            }
+            if (!found) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The one body for every density and either way of reaching it.
+void CheckWindowAt(const TRunningForm& running, UINT dpi, const RECT& outer) {
+    const std::string at = " at " + std::to_string(dpi) + " dpi";
+    RECT window{};
+    GetWindowRect(running.Handle(), &window);
+    Equal(window.left, outer.left, "window left" + at);
+    Equal(window.top, outer.top, "window top" + at);
+    Equal(window.right - window.left, outer.right - outer.left, "outer width" + at);
+    Equal(window.bottom - window.top, outer.bottom - outer.top, "outer height" + at);
+
+    static const std::set<int> faceHeights = CharacterHeightsOfFace();
+    std::set<std::pair<int, bool>> fontsSeen;
+    for (const form::TControlSpec& spec : form::FormControls) {
+        const std::string name = std::string(spec.Name) + at;
+        HWND control = Control(running, spec.Name);
+        const RECT rect = ClientRect(running, control);
+        Equal(rect.left, AtDensity(spec.Rect.Left, dpi), name + " left");
+        Equal(rect.top, AtDensity(spec.Rect.Top, dpi), name + " top");
+        Equal(rect.bottom - rect.top, AtDensity(spec.Rect.Height, dpi), name + " height");
+        auto* font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+        if (spec.Kind == form::ckLabel) {
+            Equal(rect.right - rect.left, TextWidth(control, font), name + " width of its text");
+        } else {
+            Equal(rect.right - rect.left, AtDensity(spec.Rect.Width, dpi), name + " width");
+        }
+        if (spec.Kind == form::ckPicture || spec.Kind == form::ckLine) {
+            continue;
+        }
+        const int points = spec.PointSize != 0 ? spec.PointSize : 8;
+        const int characterHeight = (points * static_cast<int>(dpi) + 36) / 72;
+        LOGFONTW asked{};
+        GetObjectW(font, sizeof asked, &asked);
+        Equal(Utf8(asked.lfFaceName), "MS Sans Serif", name + " face");
+        Equal(-asked.lfHeight, characterHeight, name + " character height asked");
+        Equal(asked.lfWeight, spec.Bold ? FW_BOLD : FW_NORMAL, name + " weight");
+        if (!fontsSeen.insert({points, spec.Bold}).second) {
+            continue;
+        }
+        // The face drawn is the one asked for, and so is its size wherever the face has it.
+        // Where it has not, GDI draws the nearest size below or a whole multiple of one.
+        const TDrawn drawn = DrawnFont(control, font);
+        Equal(drawn.Face, "MS Sans Serif", name + " face drawn");
+        if (faceHeights.contains(characterHeight)) {
+            Equal(drawn.CharacterHeight, characterHeight, name + " character height drawn");
+        } else if (drawn.CharacterHeight != characterHeight) {
+            std::printf("note: %d pt%s%s: MS Sans Serif has no %d px size here, drawn at %d px\n",
+                        points, spec.Bold ? " bold" : "", at.c_str(), characterHeight,
+                        drawn.CharacterHeight);
+        }
+    }
+
+    const TPictures pictures = DecodePictures();
+    for (int i = 0; i < PictureCount; ++i) {
+        const std::string name = "Image" + std::to_string(i + 1);
+        Check(
+            ShowsScaledPicture(Control(running, name), pictures[static_cast<std::size_t>(i)], dpi),
+            name + " scaled by whole pixels" + at);
+    }
+}
+
+void Started(UINT dpi) {
+    if (!Equal(static_cast<long long>(GetDpiForSystem()), dpi, "the screen's density")) {
+        return;  // the prefix did not take its LogPixels: nothing below would mean anything
+    }
+    TRunningForm running;
+    Equal(static_cast<long long>(GetDpiForWindow(running.Handle())), dpi, "the window's density");
+    CheckWindowAt(running, dpi, DesignedWindowAt(dpi));
+}
+
+// Moved across the densities and back, in one window: each move lays it out anew, with fonts
+// made for the new density, in the frame the system suggests.
+void Moved() {
+    if (!Equal(static_cast<long long>(GetDpiForSystem()), DesignedDpi, "the screen's density")) {
+        return;
+    }
+    TRunningForm running;
+    std::vector<UINT> route(std::begin(Densities), std::end(Densities));
+    route.push_back(DesignedDpi);
+    for (const UINT dpi : route) {
+        const RECT designed = DesignedWindowAt(dpi);
+        // A suggestion away from the designed place, so that taking it shows.
+        const RECT suggested = {100, 50, 100 + designed.right - designed.left,
+                                50 + designed.bottom - designed.top};
+        SendMessageW(running.Handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                     reinterpret_cast<LPARAM>(&suggested));
+        CheckWindowAt(running, dpi, suggested);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string_view way = argc > 1 ? argv[1] : "";
+    if (!(way == "moved" && argc == 2) && !(way == "started" && argc == 3)) {
+        std::printf("usage: density_test started DPI | density_test moved\n");
+        return 2;
+    }
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    if (way == "moved") {
+        Group("moved to 120, 144 and 192 dpi and back", Moved);
+    } else {
+        const UINT dpi = static_cast<UINT>(std::atoi(argv[2]));
+        if (!Check(
+                std::find(std::begin(Densities), std::end(Densities), dpi) != std::end(Densities),
+                "a density of the table")) {
+            return checks::ExitCode();
+        }
+        Group(("started at " + std::string(argv[2]) + " dpi").c_str(), [dpi] { Started(dpi); });
+    }
+    CoUninitialize();
+    return checks::ExitCode();
+}
