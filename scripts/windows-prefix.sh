@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A fresh wine prefix set up as the players' systems are: Russian, so that the form font's
 # default character set is Cyrillic, with wine's own fonts. Source this file, then call
 #   windows_prefix SCRATCH

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes docs/windows-screenshot.png: the Windows program under wine, in the prefix the tests use,
 # framed by a window manager on a private X server, after a calculation typed in as a person
 # would, with the keyboard.

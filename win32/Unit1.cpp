@@ -257,8 +257,10 @@ HFONT TForm1::Font(int pointSize, bool bold) {
     const int points = pointSize != 0 ? pointSize : FormPointSize;
     HFONT& font = fonts[{points, bold}];
     if (font == nullptr) {
+        // The texts are Russian: the Cyrillic set makes a Western system pick a face that has
+        // the letters instead of its Western MS Sans Serif, which has none.
         font = CreateFontW(-MulDiv(points, static_cast<int>(dpi), 72), 0, 0, 0,
-                           bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                           bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, RUSSIAN_CHARSET,
                            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                            DEFAULT_PITCH | FF_DONTCARE, FormFace);
     }

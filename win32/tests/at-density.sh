@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a Windows program in a copy of the prepared prefix whose screen has DPI dots per inch.
 # Usage: at-density.sh DPI PROGRAM.exe [ARGUMENT...]
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window on denser screens, reached two ways: started on a screen of that density (the
 // prefix's LogPixels), or moved there (WM_DPICHANGED, which wine never sends by itself: it gives
 // all its screens one density). Either way the window and its controls take the 96-dpi table's

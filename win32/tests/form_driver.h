@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the real window from outside, as a test tool would: the window runs its own thread and
 // event loop, and the test reads and writes its controls with messages.
 #pragma once

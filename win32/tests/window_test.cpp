@@ -192,6 +192,7 @@ void Layout() {
         Equal(Utf8(logFont.lfFaceName), "MS Sans Serif", name + " face");
         Equal(logFont.lfHeight, spec.PointSize == 12 ? -16 : -11, name + " character height");
         Equal(logFont.lfWeight, spec.Bold ? FW_BOLD : FW_NORMAL, name + " weight");
+        Equal(static_cast<int>(logFont.lfCharSet), RUSSIAN_CHARSET, name + " character set");
         HDC dc = GetDC(control);
         HGDIOBJ previous = SelectObject(dc, font);
         const std::wstring text = Utf16(Text(running, spec.Name));
