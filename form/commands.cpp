@@ -72,7 +72,7 @@ void SelectorChecked(TControlTexts& form, std::string_view selector) {
 }
 
 void FormCreated(TControlTexts& form) {
-    for (const TControlSpec& control : FormControls) {
+    for (const TControlEntry& control : FormControls) {
         if (control.Kind == ckRadioButton && control.Checked) {
             SelectorChecked(form, control.Name);
         }

@@ -153,14 +153,14 @@ file(CONFIGURE OUTPUT "${OUTPUT}" @ONLY CONTENT
 "// Generated from the stored form when the program is built: edit the form, not this file.
 #pragma once
 
-#include \"form/control_spec.h\"
+#include \"form/control_entry.h\"
 
 namespace form {
 
 // In the form's order of declaration. Columns: name, kind, rectangle, text, font size in points
 // (0: the form's font), bold, tab order (-1: none), checked, background filled, accessible
 // name, accessible description, decorative.
-inline constexpr TControlSpec FormControls[] = {
+inline constexpr TControlEntry FormControls[] = {
 @rows@};
 
 }  // namespace form

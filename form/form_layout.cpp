@@ -6,8 +6,8 @@
 
 namespace form {
 
-const TControlSpec& FindControl(std::string_view name) {
-    for (const TControlSpec& control : FormControls) {
+const TControlEntry& FindControl(std::string_view name) {
+    for (const TControlEntry& control : FormControls) {
         if (control.Name == name) {
             return control;
         }
@@ -17,7 +17,7 @@ const TControlSpec& FindControl(std::string_view name) {
 
 TRect ControlsExtent() {
     TRect extent{0, 0, 0, 0};
-    for (const TControlSpec& control : FormControls) {
+    for (const TControlEntry& control : FormControls) {
         extent.Width = std::max(extent.Width, control.Rect.Left + control.Rect.Width);
         extent.Height = std::max(extent.Height, control.Rect.Top + control.Rect.Height);
     }

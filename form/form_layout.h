@@ -4,14 +4,14 @@
 
 #include <string_view>
 
-#include "form/control_spec.h"
+#include "form/control_entry.h"
 #include "form_table.h"  // generated from the stored form
 
 namespace form {
 
 // The control of that name; a name the form does not have is a programming error, so it
 // stops the program rather than giving a window a control that is not there.
-const TControlSpec& FindControl(std::string_view name);
+const TControlEntry& FindControl(std::string_view name);
 
 // Right and bottom edge of the area the controls cover; scroll bars appear below it.
 TRect ControlsExtent();

@@ -114,7 +114,7 @@ const wchar_t* ClassOf(form::TControlKind kind) {
     }
 }
 
-DWORD StyleOf(const form::TControlSpec& control) {
+DWORD StyleOf(const form::TControlEntry& control) {
     switch (control.Kind) {
         case form::ckLabel:
             return SS_LEFTNOWORDWRAP | SS_NOPREFIX;
@@ -152,14 +152,15 @@ int PictureIndex(std::string_view name) {
 }
 
 // What a screen reader says for a control, through the accessibility layer's own store.
-void SetAccessibleTexts(IAccPropServices& services, HWND control, const form::TControlSpec& spec) {
-    if (!spec.AccessibleName.empty()) {
+void SetAccessibleTexts(IAccPropServices& services, HWND control,
+                        const form::TControlEntry& entry) {
+    if (!entry.AccessibleName.empty()) {
         services.SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
-                                PROPID_ACC_NAME, Utf16(spec.AccessibleName).c_str());
+                                PROPID_ACC_NAME, Utf16(entry.AccessibleName).c_str());
     }
-    if (!spec.AccessibleDescription.empty()) {
+    if (!entry.AccessibleDescription.empty()) {
         services.SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
-                                PROPID_ACC_DESCRIPTION, Utf16(spec.AccessibleDescription).c_str());
+                                PROPID_ACC_DESCRIPTION, Utf16(entry.AccessibleDescription).c_str());
     }
 }
 
@@ -211,7 +212,7 @@ int TForm1::ControlId(std::string_view name) {
     return FirstControlId + static_cast<int>(&form::FindControl(name) - form::FormControls);
 }
 
-const form::TControlSpec* TForm1::SpecOf(HWND control) const {
+const form::TControlEntry* TForm1::EntryOf(HWND control) const {
     const int index = GetDlgCtrlID(control) - FirstControlId;
     if (index < 0 || index >= static_cast<int>(std::size(form::FormControls))) {
         return nullptr;
@@ -225,28 +226,28 @@ void TForm1::CreateControls() {
                      accessibility.OutVoid());
     bool firstSelector = true;
     for (const std::size_t index : CreationOrder()) {
-        const form::TControlSpec& spec = form::FormControls[index];
+        const form::TControlEntry& entry = form::FormControls[index];
         // A group runs from one WS_GROUP to the next: the selectors are one, every other
         // control its own.
-        const bool startsGroup = spec.Kind != form::ckRadioButton || firstSelector;
-        firstSelector = firstSelector && spec.Kind != form::ckRadioButton;
+        const bool startsGroup = entry.Kind != form::ckRadioButton || firstSelector;
+        firstSelector = firstSelector && entry.Kind != form::ckRadioButton;
         HWND control = CreateWindowExW(
-            spec.Kind == form::ckEdit ? WS_EX_CLIENTEDGE : 0, ClassOf(spec.Kind),
-            Utf16(spec.Text).c_str(),
-            WS_CHILD | WS_VISIBLE | (startsGroup ? WS_GROUP : 0) | StyleOf(spec), 0, 0, 0, 0,
+            entry.Kind == form::ckEdit ? WS_EX_CLIENTEDGE : 0, ClassOf(entry.Kind),
+            Utf16(entry.Text).c_str(),
+            WS_CHILD | WS_VISIBLE | (startsGroup ? WS_GROUP : 0) | StyleOf(entry), 0, 0, 0, 0,
             window,
             reinterpret_cast<HMENU>(static_cast<INT_PTR>(FirstControlId + static_cast<int>(index))),
             GetModuleHandleW(nullptr), nullptr);
-        Member(spec.Name) = control;
-        if (spec.Kind == form::ckEdit) {
+        Member(entry.Name) = control;
+        if (entry.Kind == form::ckEdit) {
             SendMessageW(control, EM_SETLIMITTEXT, 0, 0);  // no limit
         }
-        if (spec.Checked) {
+        if (entry.Checked) {
             SendMessageW(control, BM_SETCHECK, BST_CHECKED, 0);  // runs no handler
             shownSelector = control;
         }
         if (accessibility) {
-            SetAccessibleTexts(*accessibility.Get(), control, spec);
+            SetAccessibleTexts(*accessibility.Get(), control, entry);
         }
     }
 }
@@ -270,14 +271,14 @@ HFONT TForm1::Font(int pointSize, bool bold) {
 void TForm1::LayOut() {
     const int scrollX = GetScrollPos(window, SB_HORZ);
     const int scrollY = GetScrollPos(window, SB_VERT);
-    for (const form::TControlSpec& spec : form::FormControls) {
-        HWND control = Member(spec.Name);
-        SetWindowPos(control, nullptr, Scaled(spec.Rect.Left) - scrollX,
-                     Scaled(spec.Rect.Top) - scrollY, Scaled(spec.Rect.Width),
-                     Scaled(spec.Rect.Height), SWP_NOZORDER | SWP_NOACTIVATE);
-        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(Font(spec.PointSize, spec.Bold)),
-                     FALSE);
-        if (spec.Kind == form::ckLabel) {
+    for (const form::TControlEntry& entry : form::FormControls) {
+        HWND control = Member(entry.Name);
+        SetWindowPos(control, nullptr, Scaled(entry.Rect.Left) - scrollX,
+                     Scaled(entry.Rect.Top) - scrollY, Scaled(entry.Rect.Width),
+                     Scaled(entry.Rect.Height), SWP_NOZORDER | SWP_NOACTIVATE);
+        SendMessageW(control, WM_SETFONT,
+                     reinterpret_cast<WPARAM>(Font(entry.PointSize, entry.Bold)), FALSE);
+        if (entry.Kind == form::ckLabel) {
             FitToText(control);
         }
     }
@@ -315,7 +316,7 @@ std::string TForm1::Text(std::string_view control) const {
 void TForm1::SetText(std::string_view control, std::string_view text) {
     HWND handle = Member(control);
     SetWindowTextW(handle, Utf16(text).c_str());
-    if (const form::TControlSpec* spec = SpecOf(handle); spec->Kind == form::ckLabel) {
+    if (const form::TControlEntry* entry = EntryOf(handle); entry->Kind == form::ckLabel) {
         FitToText(handle);
     }
 }
@@ -345,8 +346,8 @@ void TForm1::Command(HWND control, WORD notification) {
     if (notification != BN_CLICKED || control == nullptr) {
         return;
     }
-    const form::TControlSpec* spec = SpecOf(control);
-    if (spec != nullptr && spec->Kind == form::ckRadioButton) {
+    const form::TControlEntry* entry = EntryOf(control);
+    if (entry != nullptr && entry->Kind == form::ckRadioButton) {
         SelectorClicked(control);
         return;
     }
@@ -370,17 +371,17 @@ void TForm1::SelectorClicked(HWND selector) {
 }
 
 void TForm1::DrawBox(const DRAWITEMSTRUCT& item) {
-    const form::TControlSpec* spec = SpecOf(item.hwndItem);
-    if (spec == nullptr) {
+    const form::TControlEntry* entry = EntryOf(item.hwndItem);
+    if (entry == nullptr) {
         return;
     }
-    if (spec->Kind == form::ckLine) {
+    if (entry->Kind == form::ckLine) {
         FillRect(item.hDC, &item.rcItem, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
         return;
     }
     // The box is transparent: the window's background shows where the picture does not reach.
     FillRect(item.hDC, &item.rcItem, GetSysColorBrush(COLOR_MENU));
-    const TPicture& picture = pictures[static_cast<std::size_t>(PictureIndex(spec->Name))];
+    const TPicture& picture = pictures[static_cast<std::size_t>(PictureIndex(entry->Name))];
     if (picture.Empty()) {
         return;  // a damaged picture leaves its box empty
     }
@@ -499,12 +500,12 @@ LRESULT TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_CTLCOLORDLG:
             return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_MENU));
         case WM_CTLCOLORSTATIC: {
-            const form::TControlSpec* spec = SpecOf(reinterpret_cast<HWND>(lParam));
-            const int background = spec != nullptr && spec->Filled ? COLOR_BTNFACE : COLOR_MENU;
+            const form::TControlEntry* entry = EntryOf(reinterpret_cast<HWND>(lParam));
+            const int background = entry != nullptr && entry->Filled ? COLOR_BTNFACE : COLOR_MENU;
             auto* dc = reinterpret_cast<HDC>(wParam);
             SetBkColor(dc, GetSysColor(background));
-            SetTextColor(
-                dc, spec != nullptr && spec->Filled ? RGB(0, 0, 0) : GetSysColor(COLOR_WINDOWTEXT));
+            SetTextColor(dc, entry != nullptr && entry->Filled ? RGB(0, 0, 0)
+                                                               : GetSysColor(COLOR_WINDOWTEXT));
             return reinterpret_cast<LRESULT>(GetSysColorBrush(background));
         }
         case WM_DRAWITEM:

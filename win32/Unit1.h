@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "form/commands.h"
-#include "form/control_spec.h"
+#include "form/control_entry.h"
 #include "win32/pictures.h"
 
 class TForm1 final : public form::TControlTexts {
@@ -66,7 +66,7 @@ private:
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
     HWND& Member(std::string_view name);
-    const form::TControlSpec* SpecOf(HWND control) const;
+    const form::TControlEntry* EntryOf(HWND control) const;
     void CreateControls();
     void LayOut();  // positions, sizes and fonts for the window's current density
     void FitToText(HWND label);

@@ -19,7 +19,7 @@ using Write = std::pair<std::string, std::string>;  // control, new text
 class TRecordingForm final : public form::TControlTexts {
 public:
     TRecordingForm() {
-        for (const form::TControlSpec& control : form::FormControls) {
+        for (const form::TControlEntry& control : form::FormControls) {
             texts[std::string(control.Name)] = std::string(control.Text);
         }
     }

@@ -17,7 +17,7 @@ using form::FindControl;
 
 TEST(FormTable, HoldsEveryControlOnceWithItsKind) {
     std::set<std::string_view> names;
-    for (const form::TControlSpec& control : form::FormControls) {
+    for (const form::TControlEntry& control : form::FormControls) {
         EXPECT_TRUE(names.insert(control.Name).second) << control.Name;
     }
     EXPECT_EQ(names.size(), 87u);
@@ -45,7 +45,7 @@ TEST(FormTable, HoldsEveryControlOnceWithItsKind) {
         EXPECT_EQ(FindControl(name).Kind, form::ckButton) << name;
     }
     int pictures = 0;
-    for (const form::TControlSpec& control : form::FormControls) {
+    for (const form::TControlEntry& control : form::FormControls) {
         pictures += control.Kind == form::ckPicture;
     }
     EXPECT_EQ(pictures, 19);
@@ -53,7 +53,7 @@ TEST(FormTable, HoldsEveryControlOnceWithItsKind) {
 
 TEST(FormTable, TabOrderIsTheDesignedOne) {
     std::vector<std::pair<int, std::string_view>> stops;
-    for (const form::TControlSpec& control : form::FormControls) {
+    for (const form::TControlEntry& control : form::FormControls) {
         if (control.TabOrder >= 0) {
             stops.emplace_back(control.TabOrder, control.Name);
         }
@@ -99,13 +99,13 @@ TEST(FormTable, RowsReadAsDesigned) {
         {"Shape2", {32, 344, 593, 1}, "", 0, false},
     };
     for (const Row& row : rows) {
-        const form::TControlSpec& control = FindControl(row.name);
+        const form::TControlEntry& control = FindControl(row.name);
         EXPECT_EQ(control.Rect, row.rect) << row.name;
         EXPECT_EQ(control.Text, row.text) << row.name;
         EXPECT_EQ(control.PointSize, row.pointSize) << row.name;
         EXPECT_EQ(control.Bold, row.bold) << row.name;
     }
-    for (const form::TControlSpec& control : form::FormControls) {
+    for (const form::TControlEntry& control : form::FormControls) {
         if (control.Kind == form::ckLabel) {  // the one heading on the button-face colour
             EXPECT_EQ(control.Filled, control.Name == "Label2") << control.Name;
         }
@@ -119,7 +119,7 @@ TEST(FormTable, RowsReadAsDesigned) {
 }
 
 TEST(FormTable, OnlyTheFirstSelectorStartsChecked) {
-    for (const form::TControlSpec& control : form::FormControls) {
+    for (const form::TControlEntry& control : form::FormControls) {
         EXPECT_EQ(control.Checked, control.Name == "RB01") << control.Name;
     }
 }

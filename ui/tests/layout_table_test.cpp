@@ -15,7 +15,7 @@ private slots:
         TForm1 form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        for (const form::TControlSpec& control : form::FormControls) {
+        for (const form::TControlEntry& control : form::FormControls) {
             const QString name = QString::fromUtf8(control.Name.data(), control.Name.size());
             const QWidget* widget = form.findChild<QWidget*>(name);
             QVERIFY2(widget != nullptr, qPrintable(name));

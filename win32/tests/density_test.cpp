@@ -147,30 +147,30 @@ void CheckWindowAt(const TRunningForm& running, UINT dpi, const RECT& outer) {
 
     static const std::set<int> faceHeights = CharacterHeightsOfFace();
     std::set<std::pair<int, bool>> fontsSeen;
-    for (const form::TControlSpec& spec : form::FormControls) {
-        const std::string name = std::string(spec.Name) + at;
-        HWND control = Control(running, spec.Name);
+    for (const form::TControlEntry& entry : form::FormControls) {
+        const std::string name = std::string(entry.Name) + at;
+        HWND control = Control(running, entry.Name);
         const RECT rect = ClientRect(running, control);
-        Equal(rect.left, AtDensity(spec.Rect.Left, dpi), name + " left");
-        Equal(rect.top, AtDensity(spec.Rect.Top, dpi), name + " top");
-        Equal(rect.bottom - rect.top, AtDensity(spec.Rect.Height, dpi), name + " height");
+        Equal(rect.left, AtDensity(entry.Rect.Left, dpi), name + " left");
+        Equal(rect.top, AtDensity(entry.Rect.Top, dpi), name + " top");
+        Equal(rect.bottom - rect.top, AtDensity(entry.Rect.Height, dpi), name + " height");
         auto* font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
-        if (spec.Kind == form::ckLabel) {
+        if (entry.Kind == form::ckLabel) {
             Equal(rect.right - rect.left, TextWidth(control, font), name + " width of its text");
         } else {
-            Equal(rect.right - rect.left, AtDensity(spec.Rect.Width, dpi), name + " width");
+            Equal(rect.right - rect.left, AtDensity(entry.Rect.Width, dpi), name + " width");
         }
-        if (spec.Kind == form::ckPicture || spec.Kind == form::ckLine) {
+        if (entry.Kind == form::ckPicture || entry.Kind == form::ckLine) {
             continue;
         }
-        const int points = spec.PointSize != 0 ? spec.PointSize : 8;
+        const int points = entry.PointSize != 0 ? entry.PointSize : 8;
         const int characterHeight = (points * static_cast<int>(dpi) + 36) / 72;
         LOGFONTW asked{};
         GetObjectW(font, sizeof asked, &asked);
         Equal(Utf8(asked.lfFaceName), "MS Sans Serif", name + " face");
         Equal(-asked.lfHeight, characterHeight, name + " character height asked");
-        Equal(asked.lfWeight, spec.Bold ? FW_BOLD : FW_NORMAL, name + " weight");
-        if (!fontsSeen.insert({points, spec.Bold}).second) {
+        Equal(asked.lfWeight, entry.Bold ? FW_BOLD : FW_NORMAL, name + " weight");
+        if (!fontsSeen.insert({points, entry.Bold}).second) {
             continue;
         }
         // The face drawn is the one asked for, and so is its size wherever the face has it.
@@ -181,7 +181,7 @@ void CheckWindowAt(const TRunningForm& running, UINT dpi, const RECT& outer) {
             Equal(drawn.CharacterHeight, characterHeight, name + " character height drawn");
         } else if (drawn.CharacterHeight != characterHeight) {
             std::printf("note: %d pt%s%s: MS Sans Serif has no %d px size here, drawn at %d px\n",
-                        points, spec.Bold ? " bold" : "", at.c_str(), characterHeight,
+                        points, entry.Bold ? " bold" : "", at.c_str(), characterHeight,
                         drawn.CharacterHeight);
         }
     }

@@ -40,9 +40,9 @@ HWND Focus(const TRunningForm& running) {
 }
 
 std::string NameOf(const TRunningForm& running, HWND control) {
-    for (const form::TControlSpec& spec : form::FormControls) {
-        if (Control(running, spec.Name) == control) {
-            return std::string(spec.Name);
+    for (const form::TControlEntry& entry : form::FormControls) {
+        if (Control(running, entry.Name) == control) {
+            return std::string(entry.Name);
         }
     }
     return "(none)";
@@ -165,37 +165,37 @@ void StartState() {
 // form's font; labels take the width of their text.
 void Layout() {
     TRunningForm running;
-    for (const form::TControlSpec& spec : form::FormControls) {
-        const std::string name(spec.Name);
-        HWND control = Control(running, spec.Name);
+    for (const form::TControlEntry& entry : form::FormControls) {
+        const std::string name(entry.Name);
+        HWND control = Control(running, entry.Name);
         if (!Check(control != nullptr, name + " exists")) {
             continue;
         }
         wchar_t className[32] = {};
         GetClassNameW(control, className, 32);
         const std::wstring expectedClass =
-            spec.Kind == form::ckEdit                                         ? L"Edit"
-            : spec.Kind == form::ckRadioButton || spec.Kind == form::ckButton ? L"Button"
-                                                                              : L"Static";
+            entry.Kind == form::ckEdit                                          ? L"Edit"
+            : entry.Kind == form::ckRadioButton || entry.Kind == form::ckButton ? L"Button"
+                                                                                : L"Static";
         Check(_wcsicmp(className, expectedClass.c_str()) == 0, name + " is a standard control");
         const RECT rect = ClientRect(running, control);
-        Equal(rect.left, spec.Rect.Left, name + " left");
-        Equal(rect.top, spec.Rect.Top, name + " top");
-        Equal(rect.bottom - rect.top, spec.Rect.Height, name + " height");
-        if (spec.Kind != form::ckLabel) {
-            Equal(rect.right - rect.left, spec.Rect.Width, name + " width");
+        Equal(rect.left, entry.Rect.Left, name + " left");
+        Equal(rect.top, entry.Rect.Top, name + " top");
+        Equal(rect.bottom - rect.top, entry.Rect.Height, name + " height");
+        if (entry.Kind != form::ckLabel) {
+            Equal(rect.right - rect.left, entry.Rect.Width, name + " width");
             continue;
         }
         auto* font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
         LOGFONTW logFont{};
         GetObjectW(font, sizeof logFont, &logFont);
         Equal(Utf8(logFont.lfFaceName), "MS Sans Serif", name + " face");
-        Equal(logFont.lfHeight, spec.PointSize == 12 ? -16 : -11, name + " character height");
-        Equal(logFont.lfWeight, spec.Bold ? FW_BOLD : FW_NORMAL, name + " weight");
+        Equal(logFont.lfHeight, entry.PointSize == 12 ? -16 : -11, name + " character height");
+        Equal(logFont.lfWeight, entry.Bold ? FW_BOLD : FW_NORMAL, name + " weight");
         Equal(static_cast<int>(logFont.lfCharSet), RUSSIAN_CHARSET, name + " character set");
         HDC dc = GetDC(control);
         HGDIOBJ previous = SelectObject(dc, font);
-        const std::wstring text = Utf16(Text(running, spec.Name));
+        const std::wstring text = Utf16(Text(running, entry.Name));
         SIZE size{};
         GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
         SelectObject(dc, previous);
@@ -204,8 +204,8 @@ void Layout() {
         // In the form's own font a label that shows its designed text is as wide as designed,
         // so the time captions end before the days column. (Wine has no bold MS Sans Serif: it
         // emboldens the regular face, and its bold title comes out a pixel narrower.)
-        if (!spec.Bold && WindowText(control) == spec.Text) {
-            Equal(size.cx, spec.Rect.Width, name + " as wide as designed");
+        if (!entry.Bold && WindowText(control) == entry.Text) {
+            Equal(size.cx, entry.Rect.Width, name + " as wide as designed");
         }
     }
 }

@@ -25,7 +25,7 @@ struct TRect {
     friend bool operator==(const TRect&, const TRect&) = default;
 };
 
-struct TControlSpec {
+struct TControlEntry {
     std::string_view Name;
     TControlKind Kind;
     TRect Rect;
