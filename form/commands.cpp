@@ -53,11 +53,15 @@ void Reset(TControlTexts& form) {
     }
 }
 
+std::array<std::string, 4> PriceTexts(const army::TUnitSpec& unit) {
+    return {std::to_string(unit.Wood), std::to_string(unit.Clay), std::to_string(unit.Iron),
+            std::to_string(unit.Population)};
+}
+
 void ShowUnitPrice(TControlTexts& form, army::TUnitKind kind) {
-    const army::TUnitSpec& unit = army::UnitCatalog[kind];
-    const int32_t price[] = {unit.Wood, unit.Clay, unit.Iron, unit.Population};
+    const std::array<std::string, 4> price = PriceTexts(army::UnitCatalog[kind]);
     for (std::size_t i = 0; i < PriceLabels.size(); ++i) {
-        form.SetText(PriceLabels[i], std::to_string(price[i]));
+        form.SetText(PriceLabels[i], price[i]);
     }
 }
 

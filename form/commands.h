@@ -3,6 +3,7 @@
 // to TControlTexts and calls these from its handlers.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,9 @@ void Calculate(TControlTexts& form);
 
 // "Сброс": every input and result back to its initial text; the selection and its price stay.
 void Reset(TControlTexts& form);
+
+// The price of one unit as the window writes it: wood, clay, iron and population.
+std::array<std::string, 4> PriceTexts(const army::TUnitSpec& unit);
 
 // The price of one unit of the kind, into the four per-unit labels.
 void ShowUnitPrice(TControlTexts& form, army::TUnitKind kind);

@@ -20,9 +20,10 @@ function(xml_unescape value out)
   set(${out} "${value}" PARENT_SCOPE)
 endfunction()
 
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/EscapeForCpp.cmake)
+
 function(cpp_string value out)
-  string(REPLACE "\\" "\\\\" value "${value}")
-  string(REPLACE "\"" "\\\"" value "${value}")
+  escape_for_cpp("${value}" value)
   set(${out} "\"${value}\"" PARENT_SCOPE)
 endfunction()
 

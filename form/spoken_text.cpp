@@ -28,8 +28,7 @@ std::string FigureWords(const TFigureNames& names, const std::array<std::string,
 }  // namespace
 
 std::string PriceWords(const army::TUnitSpec& unit) {
-    return FigureWords(PriceNames, {std::to_string(unit.Wood), std::to_string(unit.Clay),
-                                    std::to_string(unit.Iron), std::to_string(unit.Population)});
+    return FigureWords(PriceNames, PriceTexts(unit));
 }
 
 std::string ResultWords(const TControlTexts& form) {

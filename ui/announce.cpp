@@ -32,14 +32,19 @@ private:
 
 }  // namespace
 
-TAnnouncer::TAnnouncer(QWidget* window) : QObject(window) {
-    QAccessible::registerAccessibleInterface(new TNotification(this));
-}
+TAnnouncer::TAnnouncer(QWidget* window) : QObject(window) {}
 
 QWidget* TAnnouncer::Window() const { return static_cast<QWidget*>(parent()); }
 
 void TAnnouncer::Say(const QString& words) {
     words_ = words;
+    if (!QAccessible::isActive()) {
+        return;  // nobody listens; the interface is made once somebody does
+    }
+    if (!registered_) {
+        QAccessible::registerAccessibleInterface(new TNotification(this));
+        registered_ = true;
+    }
     QAccessibleEvent event(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&event);
 }

@@ -23,4 +23,5 @@ public:
 
 private:
     QString words_;
+    bool registered_ = false;
 };

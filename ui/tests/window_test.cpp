@@ -13,8 +13,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "form/about_text.h"
 #include "ui/Unit1.h"
-#include "ui/about_text.h"
 #include "ui/pictures.h"
 
 namespace {
