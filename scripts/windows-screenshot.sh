@@ -32,7 +32,8 @@ xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -nolisten tcp" ba
   xdotool key Tab Tab space
   sleep 1
   import -frame -window "$window" "$0"
-  xdotool windowclose "$window" 2>/dev/null || kill "$program"
+  # Destroying the X window from outside leaves wine running, so the program is ended instead.
+  kill "$program"
   wait "$program" || true
   kill "$manager"' "$PWD/docs/windows-screenshot.png"
 echo "docs/windows-screenshot.png"
