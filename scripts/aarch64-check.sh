@@ -28,12 +28,7 @@ machine_of() {
 }
 
 # The arm64 libraries come from Debian's multiarch packages.
-if ! dpkg --print-foreign-architectures | grep -qx arm64; then
-  quietly dpkg --add-architecture arm64
-  quietly apt-get update -qq
-fi
-quietly bash scripts/install-missing.sh cmake ninja-build g++ pkg-config libgtest-dev \
-  g++-aarch64-linux-gnu qemu-user libmpfr-dev:arm64 libgmp-dev:arm64
+quietly bash scripts/deps.sh build model-tests aarch64
 
 toolchain=$PWD/cmake/aarch64-linux-gnu.cmake
 sysroot=/usr/aarch64-linux-gnu

@@ -1,13 +1,91 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian 12 packages the build needs and are not there yet.
-# Usage: deps.sh run|test   (as root; "test" adds what the tests and benchmarks need)
+# Every Debian 12 package that a build, test, check, benchmark or script of the project needs,
+# listed once, grouped by what needs it. Installs those of the named groups that are missing.
+# Usage: deps.sh GROUP...   (as root)
+#        deps.sh --list GROUP...   prints the packages, one a line, and installs nothing
+# "test" is everything the README's test command runs; "run" what opens the window.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-          libjpeg62-turbo-dev libfontconfig-dev fonts-dejavu-extra)
-if [[ "${1:-run}" == test ]]; then
-  packages+=(libgtest-dev libmpfr-dev libbenchmark-dev qt6-base-private-dev xvfb xauth libx11-dev
-             desktop-file-utils appstream dpkg-dev file man-db weston qt6-wayland)
+declare -A groups=(
+  # The model and the form layer, with a compiler alone.
+  [build]="cmake ninja-build g++ pkg-config"
+  # The Qt window.
+  [window]="qt6-base-dev qt6-base-dev-tools libgl-dev libjpeg62-turbo-dev libfontconfig-dev
+            fonts-dejavu-extra"
+  # The model's tests: GoogleTest, and MPFR as the arithmetic's oracle.
+  [model-tests]="libgtest-dev libmpfr-dev"
+  # The window's tests and checks: Qt's private accessibility header, a virtual X server, the
+  # X11 probe, the menu entry and metadata validators, a headless Wayland compositor.
+  [window-tests]="qt6-base-private-dev xvfb xauth libx11-dev desktop-file-utils appstream
+                  weston qt6-wayland"
+  # The calculation benchmark.
+  [benchmarks]="libbenchmark-dev"
+  # The same figures from clang.
+  [clang]="clang"
+  # The Windows program, cross-built, and its installer.
+  [windows]="g++-mingw-w64-x86-64-posix nsis"
+  # Running Windows programs: wine with its own fonts on a virtual X server, in a prefix whose
+  # Russian locale is compiled from the locales package's sources.
+  [wine]="wine64 fonts-wine xvfb xauth locales"
+  # The model cross-built for 64-bit Arm and run under user-mode QEMU; the arm64 libraries
+  # need the arm64 architecture added to dpkg.
+  [aarch64]="g++-aarch64-linux-gnu qemu-user libmpfr-dev:arm64 libgmp-dev:arm64"
+  # libFuzzer and its sanitizer runtime.
+  [fuzz]="clang-14 libclang-rt-14-dev"
+  # The Debian package: the build flags and library dependencies, its check.
+  [package]="dpkg-dev file man-db lintian"
+  # Hand-run: the Windows screenshot, the screen reader session, the pictures' sources.
+  [screenshot]="openbox xdotool imagemagick"
+  [orca]="orca speech-dispatcher espeak-ng at-spi2-core dbus xvfb xdotool openbox python3"
+  [pictures]="imagemagick"
+  # The fresh-root check, on the machine that runs it.
+  [fresh-root]="mmdebstrap"
+)
+groups[run]="${groups[build]} ${groups[window]}"
+groups[test]="${groups[run]} ${groups[model-tests]} ${groups[window-tests]} ${groups[benchmarks]}
+              ${groups[clang]} ${groups[windows]} ${groups[wine]} ${groups[aarch64]}
+              ${groups[fuzz]} ${groups[package]}"
+
+list=false
+if [[ ${1:-} == --list ]]; then
+  list=true
+  shift
 fi
-bash "$(dirname "$0")/install-missing.sh" "${packages[@]}"
+(($#)) || { echo "usage: $0 [--list] GROUP... (groups: ${!groups[*]})" >&2; exit 2; }
+
+packages=()
+for group in "$@"; do
+  [[ -v groups[$group] ]] || { echo "$0: no group \"$group\" (groups: ${!groups[*]})" >&2; exit 2; }
+  read -r -d '' -a more <<<"${groups[$group]}" || true
+  packages+=("${more[@]}")
+done
+mapfile -t packages < <(printf '%s\n' "${packages[@]}" | sort -u)
+
+if $list; then
+  printf '%s\n' "${packages[@]}"
+  exit 0
+fi
+
+# A package for another architecture needs that architecture added to dpkg first.
+for package in "${packages[@]}"; do
+  architecture=${package#*:}
+  [[ $architecture != "$package" ]] || continue
+  if ! dpkg --print-foreign-architectures | grep -qx "$architecture"; then
+    echo "Adding the $architecture architecture to dpkg"
+    dpkg --add-architecture "$architecture"
+    apt-get update -qq
+  fi
+done
+
+missing=()
+for package in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+    missing+=("$package")
+done
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi

@@ -7,8 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/deps.sh test
-bash scripts/install-missing.sh clang g++-mingw-w64-x86-64-posix wine64
+bash scripts/deps.sh build model-tests clang windows wine
 
 expected=$(head -n1 tools/army_digest.expected)
 model_only=(-G Ninja -DBRIVOLT_BUILD_UI=OFF -DBRIVOLT_WARNINGS_AS_ERRORS=ON)

@@ -14,7 +14,7 @@ if ! [[ "$seconds" =~ ^[1-9][0-9]*$ ]]; then
   exit 2
 fi
 
-bash scripts/install-missing.sh cmake ninja-build clang-14 libclang-rt-14-dev
+bash scripts/deps.sh build fuzz
 
 build=build/fuzz
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE= \

@@ -4,12 +4,12 @@
 # window and program icons (assets/icons/*.png) from the hand-drawn XPM
 # sources in assets/src. Run it by hand after editing a source and check in
 # the results; the build only uses the generated files.
-# Needs ImageMagick (convert).
+# Installs ImageMagick if it is missing (as root).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 src=assets/src
-command -v convert >/dev/null || { echo "convert not found: install imagemagick" >&2; exit 1; }
+bash scripts/deps.sh pictures
 
 # The pictures are tiny pixel art: keep them baseline, full-resolution
 # colour (4:4:4) and high quality so one-pixel outlines stay crisp, and

@@ -9,8 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-missing.sh orca speech-dispatcher espeak-ng at-spi2-core dbus xvfb \
-  xdotool openbox
+bash scripts/deps.sh orca
 program=$(realpath "${1:-build/test/ui/brivolt}")
 
 scratch=$(mktemp -d)

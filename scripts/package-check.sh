@@ -8,8 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/deps.sh test
-bash scripts/install-missing.sh lintian
+bash scripts/deps.sh run model-tests window-tests package
 
 fail() {
   echo "package check: FAIL: $*" >&2

@@ -6,9 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/deps.sh run
-# dpkg-buildflags and dpkg-shlibdeps; CPack asks file which files are programs.
-bash scripts/install-missing.sh dpkg-dev file
+bash scripts/deps.sh run package
 
 # Every time stamp in the package is the last commit's; outside a git checkout, the newest
 # changelog entry's.

@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 runs="${1:-21}"
 
-bash scripts/deps.sh test
+bash scripts/deps.sh run window-tests benchmarks
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRIVOLT_BUILD_TESTS=OFF \
   -DBRIVOLT_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build build/bench --target brivolt bare_window startup_probe army_benchmark

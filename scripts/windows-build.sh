@@ -6,13 +6,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-missing.sh cmake ninja-build g++-mingw-w64-x86-64-posix nsis
+bash scripts/deps.sh build windows
 
 # MinGW's GCC 12 reports a false -Wrestrict overlap in inlined std::string concatenation at -O3
 # (GCC bug 105329); it stays a warning here instead of stopping the build.
 cmake -S . -B build/windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE=cmake/x86_64-w64-mingw32.cmake -DCMAKE_CXX_FLAGS=-Wno-error=restrict \
-  -DBRIVOLT_BUILD_UI=OFF -DBRIVOLT_BUILD_TESTS=OFF -DBRIVOLT_BUILD_TOOLS=ON \
+  -DBRIVOLT_BUILD_TESTS=OFF -DBRIVOLT_BUILD_TOOLS=ON \
   -DBRIVOLT_WARNINGS_AS_ERRORS=ON
 cmake --build build/windows
 ls -l build/windows/brivolt.exe build/windows/brivolt-*-setup.exe build/windows/brivolt-*.zip

@@ -3,7 +3,7 @@
 # default character set is Cyrillic, with wine's own fonts. Source this file, then call
 #   windows_prefix SCRATCH
 # which exports WINEPREFIX (SCRATCH/prefix) and the locale, and boots the prefix on its own
-# private X server. Needs wine64, xvfb, xauth and locales (scripts/install-missing.sh).
+# private X server. Needs wine64, xvfb, xauth and locales (the wine group of scripts/deps.sh).
 
 windows_prefix() {
   local scratch=$1

@@ -7,8 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/windows-build.sh >/dev/null
-bash scripts/install-missing.sh wine64 fonts-wine xvfb xauth locales openbox xdotool \
-  imagemagick
+bash scripts/deps.sh wine screenshot
 
 scratch=$(mktemp -d)
 trap '/usr/lib/wine/wineserver -k 2>/dev/null || true; rm -rf "$scratch"' EXIT

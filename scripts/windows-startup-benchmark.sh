@@ -9,8 +9,7 @@ cd "$(dirname "$0")/.."
 runs="${1:-21}"
 
 bash scripts/windows-build.sh >/dev/null
-bash scripts/deps.sh test
-bash scripts/install-missing.sh wine64 fonts-wine xvfb xauth locales
+bash scripts/deps.sh run window-tests benchmarks wine
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRIVOLT_BUILD_TESTS=OFF \
   -DBRIVOLT_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build build/bench --target startup_probe

@@ -8,8 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/windows-build.sh
-# The fonts package holds wine's own faces, MS Sans Serif among them; locales the Russian one.
-bash scripts/install-missing.sh wine64 fonts-wine xvfb xauth locales
+bash scripts/deps.sh wine
 
 scratch=$(mktemp -d)
 cleanup() {
