@@ -6,7 +6,8 @@
 # is visible there, so a package missing from scripts/deps.sh fails the step that needs it.
 # Git is the one package added before the command, as a user who cloned the project has it.
 # Prints how long each phase took; every process started inside ends with its PID namespace.
-# Usage: fresh-root-check.sh   (as root; takes the last commit, not uncommitted changes)
+# Usage: fresh-root-check.sh [COMMAND...]   (as root; takes the last commit, not uncommitted
+#        changes; COMMAND, run in the clone instead of the test command, checks one script)
 # Downloaded packages are kept between runs in BRIVOLT_DEB_CACHE (default
 # ~/.cache/brivolt/debs), npm's downloads in BRIVOLT_NPM_CACHE (default ~/.cache/brivolt/npm):
 # only downloads, never an installed package.
@@ -79,7 +80,9 @@ apt-get update -qq
 apt-get install -y -qq --no-install-recommends git >/dev/null
 echo "fresh root: git installed in $(( $(date +%s) - start )) s"
 cd /root/brivolt
-bash scripts/test.sh'
+"$@"'
+command=("$@")
+((${#command[@]})) || command=(bash scripts/test.sh)
 
 # The namespace: its own mounts (the host sees none of them) and PIDs (its first process is
 # its init; when it ends, the kernel ends every process left inside). The deb and npm caches
@@ -93,18 +96,18 @@ mount -t tmpfs tmpfs '$root/run'
 mount --bind '$deb_cache' '$root/var/cache/apt/archives'
 mkdir -p '$root/root/.npm' && mount --bind '$npm_cache' '$root/root/.npm'
 exec chroot '$root' /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin \
-  LANG=C.UTF-8 TERM=dumb CI=${CI:-} /bin/bash -c \"\$0\""
+  LANG=C.UTF-8 TERM=dumb CI=${CI:-} /bin/bash -c \"\$0\" brivolt \"\$@\""
 
-echo "== fresh root: the test command, bash scripts/test.sh, as root inside"
+echo "== fresh root: ${command[*]}, as root inside"
 status=0
 unshare --mount --pid --fork --kill-child --mount-proc="$root/proc" \
-  /bin/bash -c "$mounts" "$inner" </dev/null || status=$?
-phase_done "git and the test command"
+  /bin/bash -c "$mounts" "$inner" "${command[@]}" </dev/null || status=$?
+phase_done "git and ${command[*]}"
 
 echo "== fresh root: phases"
 printf '  %s\n' "${phases[@]}"
 if ((status != 0)); then
-  echo "fresh root: the test command failed (exit status $status)"
+  echo "fresh root: ${command[*]} failed (exit status $status)"
   exit "$status"
 fi
-echo "fresh root: the test command passed"
+echo "fresh root: ${command[*]} passed"
