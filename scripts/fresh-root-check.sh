@@ -49,7 +49,8 @@ debian_sources() {
   local file
   for file in /etc/apt/sources.list.d/*.sources; do
     [[ -f $file ]] || continue
-    awk -v RS= -v ORS='\n\n' '/(^|\n)Suites:[^\n]*\<bookworm(-updates|-security)?\>/' "$file"
+    awk -v RS= -v ORS='\n\n' '/Suites:([^\n]*[ \t])?bookworm(-updates|-security)?([ \t\n]|$)/' \
+      "$file"
   done
   for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
     [[ -f $file ]] || continue
