@@ -103,7 +103,7 @@ echo "== fresh root: ${command[*]}, as root inside"
 status=0
 unshare --mount --pid --fork --kill-child --mount-proc="$root/proc" \
   /bin/bash -c "$mounts" "$inner" "${command[@]}" </dev/null || status=$?
-phase_done "git and ${command[*]}"
+phase_done "git and the command"
 
 echo "== fresh root: phases"
 printf '  %s\n' "${phases[@]}"
