@@ -21,7 +21,9 @@ summary() {
   echo "== time taken"
   printf '%s\n' "${timings[@]}" | awk '{ name = $3; for (i = 4; i <= NF; i++) name = name " " $i
     printf "  %-8s %5d s  %s\n", $1, $2, name; total[$1] += $2; all += $2 }
-    END { for (k in total) printf "  %-8s %5d s  in all\n", k, total[k]; printf "  %5d s in all\n", all }'
+    END { split("installs build tests checks", kinds)
+          for (k = 1; k in kinds; k++) printf "  %-8s %5d s  in all\n", kinds[k], total[kinds[k]]
+          printf "  %-8s %5d s\n", "in all", all }'
 }
 trap summary EXIT
 
