@@ -65,10 +65,21 @@ private slots:
             } else {
                 QCOMPARE(widget->geometry(), designed);
             }
-            const int points = control.PointSize != 0 ? control.PointSize : 8;
+            const int points = control.PointSize != 0 ? control.PointSize : form::FormPointSize;
             QVERIFY2(widget->font().pointSize() == points, qPrintable(name));
             QVERIFY2(widget->font().bold() == control.Bold, qPrintable(name));
         }
+    }
+
+    // The window's own facts in the table: its client area, its designed frame and its font.
+    void windowAsTheStoredFormSays() {
+        QWidget host;
+        Ui::TForm1 stored;
+        stored.setupUi(&host);
+        QCOMPARE(ToQRect(form::DesignedClientArea), QRect(QPoint(0, 0), host.size()));
+        QCOMPARE(ToQRect(form::DesignedWindow), host.property("designedFrame").toRect());
+        QCOMPARE(form::FormPointSize, host.property("formPointSize").toInt());
+        QVERIFY(form::FormPointSize > 0);
     }
 
     // The form as Qt's user interface compiler builds it, before the window changes anything,
