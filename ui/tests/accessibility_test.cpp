@@ -122,6 +122,28 @@ private:
         return Press(Qt::Key_Backtab, times, Qt::ShiftModifier);
     }
 
+    // The first character whose rectangle is not centred between the carets the edit draws
+    // before and after it, described; empty when there is none. Moves the caret.
+    static QString CharacterAwayFromItsCarets(QLineEdit* edit, QAccessibleTextInterface* queries) {
+        const QString text = edit->text();
+        QList<int> carets;
+        for (int position = 0; position <= text.size(); ++position) {
+            edit->setCursorPosition(position);
+            carets << edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+        }
+        for (int offset = 0; offset < text.size(); ++offset) {
+            const int centre = edit->mapFromGlobal(queries->characterRect(offset).center()).x();
+            if (centre < carets[offset] || centre >= carets[offset + 1]) {
+                return QString("character %1 centred at %2, between carets %3 and %4")
+                    .arg(offset)
+                    .arg(centre)
+                    .arg(carets[offset])
+                    .arg(carets[offset + 1]);
+            }
+        }
+        return {};
+    }
+
 private slots:
     void init() {
         form = std::make_unique<TForm1>();
@@ -436,22 +458,8 @@ private slots:
         QCOMPARE(queries->text(0, queries->characterCount()), text);
         QCOMPARE(queries->text(1, text.size()), text.mid(1));
 
-        // Where the edit draws its caret before each character and after the last.
-        QList<int> carets;
-        for (int position = 0; position <= text.size(); ++position) {
-            edit->setCursorPosition(position);
-            carets << edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
-        }
-        for (int offset = 0; offset < text.size(); ++offset) {
-            const QRect character = queries->characterRect(offset);
-            const int centre = edit->mapFromGlobal(character.center()).x();
-            QVERIFY2(carets[offset] <= centre && centre < carets[offset + 1],
-                     qPrintable(QString("character %1 centred at %2, between carets %3 and %4")
-                                    .arg(offset)
-                                    .arg(centre)
-                                    .arg(carets[offset])
-                                    .arg(carets[offset + 1])));
-        }
+        const QString misplaced = CharacterAwayFromItsCarets(edit, queries);
+        QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
         QVERIFY(queries->characterRect(text.size()).isEmpty());  // past the last character
     }
 
