@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QLabel>
 
+#include "form/form_layout.h"
+
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QLabel label(QStringLiteral("Калькулятор армий Войны Племён"));
     label.setWindowTitle(QStringLiteral("Bare Qt window"));
-    label.resize(656, 509);
+    label.resize(form::DesignedClientArea.Width, form::DesignedClientArea.Height);
     label.show();
     return QApplication::exec();
 }

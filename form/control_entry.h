@@ -12,7 +12,7 @@ enum TControlKind : uint8_t {
     ckEdit,         // single-line text field
     ckRadioButton,  // one of the unit selectors
     ckButton,       // push button
-    ckPicture,      // a 17 × 17 box with one picture
+    ckPicture,      // a box with one picture, as large as its rectangle
     ckLine,         // a black line one pixel high
 };
 

@@ -4,7 +4,8 @@
 #   cmake -DFORM=Unit1.ui -DOUTPUT=form_table.h -P convert_form.cmake
 # Only what the table holds is read: the controls of the client area in their order of
 # declaration, with their geometry, text, font, check, fill, accessible texts and decoration
-# mark, and the tab order.
+# mark, and the tab order; of the window itself, its client area, where it opens and how large
+# it is with its frame (the designedFrame property) and its font's size (formPointSize).
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT FORM OR NOT OUTPUT)
@@ -150,6 +151,24 @@ foreach(name IN LISTS tabstops)
   endif()
 endforeach()
 
+# The window itself: its client area, where it opens and how large it is with its frame, and the
+# size of the form's font.
+file(READ "${FORM}" form_text)
+set(space "[ \t\r\n]*")
+set(rect "<rect>${space}<x>([0-9]+)</x>${space}<y>([0-9]+)</y>${space}<width>([0-9]+)</width>${space}<height>([0-9]+)</height>")
+if(NOT form_text MATCHES "</class>${space}<widget [^>]*>${space}<property name=\"geometry\">${space}${rect}")
+  message(FATAL_ERROR "${FORM}: the window has no geometry")
+endif()
+set(client_area "${CMAKE_MATCH_1}, ${CMAKE_MATCH_2}, ${CMAKE_MATCH_3}, ${CMAKE_MATCH_4}")
+if(NOT form_text MATCHES "<property name=\"designedFrame\"[^>]*>${space}${rect}")
+  message(FATAL_ERROR "${FORM}: the window has no designedFrame rectangle")
+endif()
+set(designed_frame "${CMAKE_MATCH_1}, ${CMAKE_MATCH_2}, ${CMAKE_MATCH_3}, ${CMAKE_MATCH_4}")
+if(NOT form_text MATCHES "<property name=\"formPointSize\"[^>]*>${space}<number>([0-9]+)</number>")
+  message(FATAL_ERROR "${FORM}: the window has no formPointSize")
+endif()
+set(form_point_size "${CMAKE_MATCH_1}")
+
 file(CONFIGURE OUTPUT "${OUTPUT}" @ONLY CONTENT
 "// Generated from the stored form when the program is built: edit the form, not this file.
 #pragma once
@@ -163,6 +182,12 @@ namespace form {
 // name, accessible description, decorative.
 inline constexpr TControlEntry FormControls[] = {
 @rows@};
+
+// The window at 96 dots per inch: where it opens and how large it is, frame included; its client
+// area; and the size in points of the form's font, which every control without its own takes.
+inline constexpr TRect DesignedWindow = {@designed_frame@};
+inline constexpr TRect DesignedClientArea = {@client_area@};
+inline constexpr int FormPointSize = @form_point_size@;
 
 }  // namespace form
 ")

@@ -12,11 +12,12 @@ cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRIVOLT_BUILD_TE
   -DBRIVOLT_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build build/bench --target brivolt bare_window startup_probe army_benchmark
 
-# The caption carries the version that "brivolt --version" prints.
-version=$(build/bench/ui/brivolt --version)
+# The window is found by its caption, taken from the header the build generated.
+caption=$(sed -n 's/.*FormCaption = "\(.*\)";.*/\1/p' build/bench/form/generated/program_version.h)
+[[ -n $caption ]] || { echo "no caption in the generated program_version.h" >&2; exit 1; }
 xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -br" \
   build/bench/bench/startup_probe "$runs" \
-  build/bench/ui/brivolt "Brivolt ${version#* }" build/bench/bench/bare_window "Bare Qt window"
+  build/bench/ui/brivolt "$caption" build/bench/bench/bare_window "Bare Qt window"
 
 build/bench/bench/army_benchmark --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 

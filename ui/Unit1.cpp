@@ -16,6 +16,7 @@
 #include "form/about_text.h"
 #include "form/commands.h"
 #include "form/control_roles.h"
+#include "form/form_layout.h"
 #include "form/spoken_text.h"
 #include "program_version.h"
 #include "ui/accessibility.h"
@@ -80,8 +81,8 @@ TForm1::TForm1(const TPictures& pictures, QWidget* parent)
     setFont(FormFont());
     ui->setupUi(this);
     setWindowTitle(ToQString(std::string(form::FormCaption)));
-    HideDecorationsFromAccessibility(this);  // what the layout marks decorative
-    move(214, 165);                          // where the window was designed to open
+    HideDecorationsFromAccessibility(this);                     // what the layout marks decorative
+    move(form::DesignedWindow.Left, form::DesignedWindow.Top);  // where it was designed to open
     setWindowIcon(WindowIcon());
     ui->Label2->setBackgroundRole(QPalette::Button);
     ShowPictures(pictures);
@@ -98,8 +99,9 @@ TForm1::TForm1(const TPictures& pictures, QWidget* parent)
 TForm1::~TForm1() { disconnect(qApp, &QApplication::focusChanged, this, nullptr); }
 
 QFont TForm1::FormFont() {
-    QFont font(QStringLiteral("DejaVu Sans Condensed"), 8);
-    // Full hinting keeps 8-point text crisp, and it rasterises faster than the light default.
+    QFont font(QStringLiteral("DejaVu Sans Condensed"), form::FormPointSize);
+    // Full hinting keeps the small form text crisp, and it rasterises faster than the light
+    // default.
     font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/command_line.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <string_view>
 
 #include "program_version.h"  // generated at configure time
@@ -36,4 +39,16 @@ std::optional<std::string> CommandLineAnswer(int argc, const char* const argv[])
         }
     }
     return std::nullopt;
+}
+
+int PrintAnswer(const std::string& answer) {
+    const bool written = std::fputs(answer.c_str(), stdout) != EOF && std::fflush(stdout) == 0;
+    if (written) {
+        return 0;
+    }
+    const int error = errno;
+    std::fprintf(stderr, "%.*s: cannot write to standard output: %s\n",
+                 static_cast<int>(form::ProgramName.size()), form::ProgramName.data(),
+                 std::strerror(error));
+    return 1;
 }

@@ -2,7 +2,6 @@
 #include <fontconfig/fontconfig.h>
 
 #include <QApplication>
-#include <cstdio>
 #include <future>
 
 #include "program_version.h"  // generated at configure time
@@ -14,8 +13,7 @@
 int main(int argc, char* argv[]) {
     // --help and --version need no display.
     if (const auto answer = CommandLineAnswer(argc, argv)) {
-        std::fputs(answer->c_str(), stdout);
-        return std::fflush(stdout) == 0 ? 0 : 1;
+        return PrintAnswer(*answer);
     }
     // Reading the font configuration and decoding the pictures are the longest steps before the
     // first paint that need no display. They run on a second core while Qt connects to it; Qt

@@ -4,39 +4,17 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "form/control_roles.h"
-#include "form/form_layout.h"
+#include "form/tests/recording_form.h"
 
 namespace {
 
-using Write = std::pair<std::string, std::string>;  // control, new text
-
-class TRecordingForm final : public form::TControlTexts {
-public:
-    TRecordingForm() {
-        for (const form::TControlEntry& control : form::FormControls) {
-            texts[std::string(control.Name)] = std::string(control.Text);
-        }
-    }
-    std::string Text(std::string_view control) const override {
-        reads.emplace_back(control, writes.size());
-        return texts.at(std::string(control));
-    }
-    void SetText(std::string_view control, std::string_view text) override {
-        texts.at(std::string(control)) = text;
-        writes.emplace_back(control, text);
-    }
-
-    std::map<std::string, std::string, std::less<>> texts;
-    std::vector<Write> writes;
-    // Each read with the number of writes made before it.
-    mutable std::vector<std::pair<std::string, std::size_t>> reads;
-};
+using form::tests::TRecordingForm;
+using form::tests::Write;
 
 std::vector<std::string> Names(const std::vector<Write>& writes) {
     std::vector<std::string> names;

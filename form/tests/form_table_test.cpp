@@ -112,10 +112,34 @@ TEST(FormTable, RowsReadAsDesigned) {
     }
     EXPECT_EQ(FindControl("Shape1").Kind, form::ckLine);
     EXPECT_EQ(FindControl("Image13").Kind, form::ckPicture);
-    EXPECT_EQ(FindControl("Kol06").AccessibleName, "Лёгкая кавалерия, количество");
-    EXPECT_EQ(FindControl("TimeK2").AccessibleDescription, "Кавалерия, минуты");
-    EXPECT_TRUE(FindControl("Image1").Decorative);
-    EXPECT_FALSE(FindControl("Image16").Decorative);  // population: named, not decoration
+}
+
+// What a screen reader is given for a control: its name (empty: its text), its description,
+// and whether it is left out as decoration.
+TEST(FormTable, AccessibleTextsReadAsDesigned) {
+    struct Row {
+        const char* name;
+        const char* accessibleName;
+        const char* description;
+        bool decorative;
+    };
+    const Row rows[] = {
+        {"Kol06", "Лёгкая кавалерия, количество", "", false},
+        {"Kaz", "Уровень казармы", "", false},
+        {"TimeK2", "", "Кавалерия, минуты", false},
+        {"Button1", "", "", false},
+        {"Button3", "О программе", "", false},  // its text is only "?"
+        {"Label2", "", "", false},              // the filled heading is read
+        {"Image16", "Население", "", false},    // population: named, not decoration
+        {"Image1", "", "", true},
+        {"Shape1", "", "", true},
+    };
+    for (const Row& row : rows) {
+        const form::TControlEntry& control = FindControl(row.name);
+        EXPECT_EQ(control.AccessibleName, row.accessibleName) << row.name;
+        EXPECT_EQ(control.AccessibleDescription, row.description) << row.name;
+        EXPECT_EQ(control.Decorative, row.decorative) << row.name;
+    }
 }
 
 TEST(FormTable, OnlyTheFirstSelectorStartsChecked) {

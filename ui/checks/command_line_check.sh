@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The program's command line with no display at all: the two options answer on standard output
-# and exit 0, and without a usable display the program says so in one line and exits 1.
+# and exit 0 (1, with a line on standard error, when the answer cannot be written), and without a
+# usable display the program says so in one line and exits 1.
 # Usage: command_line_check.sh PROGRAM VERSION_LINE
 set -euo pipefail
 program=$1
@@ -51,6 +52,26 @@ for case in "${answers[@]}"; do
     =*) [[ $out == "${expected_out#=}" ]] || fail "$arguments: printed \"$out\"" ;;
     ~*) [[ $out == *"${expected_out#\~}"* ]] || fail "$arguments: printed \"$out\"" ;;
   esac
+done
+
+# An answer that cannot be written is an error, said on standard error: a full device, and a
+# standard output that is closed.
+for arguments in --version -v --help -h; do
+  for sink in full closed; do
+    status=0
+    if [[ $sink == full ]]; then
+      env -i PATH="$PATH" HOME="$scratch" "$program" "$arguments" >/dev/full 2>"$scratch/err" ||
+        status=$?
+    else
+      env -i PATH="$PATH" HOME="$scratch" "$program" "$arguments" >&- 2>"$scratch/err" ||
+        status=$?
+    fi
+    err=$(<"$scratch/err")
+    [[ $status == 1 ]] || fail "$arguments, standard output $sink: exit status $status, not 1"
+    lines=$(grep -c . <<<"$err" || true)
+    [[ $lines == 1 && $err == *"cannot write to standard output"* ]] ||
+      fail "$arguments, standard output $sink: standard error is not one line about it: $err"
+  done
 done
 
 no_displays=(

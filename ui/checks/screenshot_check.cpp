@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Looks for the painted window in a screenshot of the whole screen: the window's background colour
-// must fill most of an area at least as large as the window, and drawn text and lines must show
-// dark inside it. Before the window paints, the screen shows only the desktop.
-// Usage: screenshot_check SCREENSHOT.png WIDTH HEIGHT   (the window's inner size)
+// must fill most of an area at least as large as the window's designed client area, and drawn
+// text and lines must show dark inside it. Before the window paints, the screen shows only the
+// desktop.
+// Usage: screenshot_check SCREENSHOT.png
 #include <QColor>
 #include <QHash>
 #include <QImage>
 #include <QRect>
 #include <QString>
 #include <cstdio>
-#include <cstdlib>
+
+#include "form/form_layout.h"
 
 namespace {
 
@@ -19,14 +21,14 @@ bool IsDark(QRgb pixel) { return qGray(pixel) < 80; }
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s SCREENSHOT.png WIDTH HEIGHT\n", argv[0]);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s SCREENSHOT.png\n", argv[0]);
         return 2;
     }
     const QImage screen =
         QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_RGB32);
-    const int width = std::atoi(argv[2]), height = std::atoi(argv[3]);
-    if (screen.isNull() || width <= 0 || height <= 0) {
+    const int width = form::DesignedClientArea.Width, height = form::DesignedClientArea.Height;
+    if (screen.isNull()) {
         std::fprintf(stderr, "cannot read %s\n", argv[1]);
         return 2;
     }

@@ -5,10 +5,10 @@
 # when started with --debug), and the program must log nothing. The headless backend has no
 # input devices and weston has no other way to ask a window to close, so the program is ended
 # with SIGTERM afterwards.
-# Usage: wayland_check.sh PROGRAM CAPTION APP_ID SCREENSHOT_CHECK WIDTH HEIGHT [SCREENSHOT]
+# Usage: wayland_check.sh PROGRAM CAPTION APP_ID SCREENSHOT_CHECK [SCREENSHOT]
 # (SCREENSHOT: where to keep the screenshot of the painted window)
 set -euo pipefail
-program=$1 caption=$2 app_id=$3 screenshot_check=$4 width=$5 height=$6 keep=${7:-}
+program=$1 caption=$2 app_id=$3 screenshot_check=$4 keep=${5:-}
 
 scratch=$(mktemp -d)
 weston_pid= program_pid=
@@ -70,7 +70,7 @@ painted() {
   rm -f "$scratch"/shots/*.png
   (cd "$scratch/shots" && "${session[@]}" WAYLAND_DISPLAY="$socket" weston-screenshooter) ||
     return 1
-  "$screenshot_check" "$scratch"/shots/*.png "$width" "$height" >"$scratch/painted"
+  "$screenshot_check" "$scratch"/shots/*.png >"$scratch/painted"
 }
 if ! wait_for 20 painted; then
   cat "$scratch/painted" 2>/dev/null || true

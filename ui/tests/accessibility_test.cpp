@@ -122,6 +122,28 @@ private:
         return Press(Qt::Key_Backtab, times, Qt::ShiftModifier);
     }
 
+    // The first character whose rectangle is not centred between the carets the edit draws
+    // before and after it, described; empty when there is none. Moves the caret.
+    static QString CharacterAwayFromItsCarets(QLineEdit* edit, QAccessibleTextInterface* queries) {
+        const QString text = edit->text();
+        QList<int> carets;
+        for (int position = 0; position <= text.size(); ++position) {
+            edit->setCursorPosition(position);
+            carets << edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+        }
+        for (int offset = 0; offset < text.size(); ++offset) {
+            const int centre = edit->mapFromGlobal(queries->characterRect(offset).center()).x();
+            if (centre < carets[offset] || centre >= carets[offset + 1]) {
+                return QString("character %1 centred at %2, between carets %3 and %4")
+                    .arg(offset)
+                    .arg(centre)
+                    .arg(carets[offset])
+                    .arg(carets[offset + 1]);
+            }
+        }
+        return {};
+    }
+
 private slots:
     void init() {
         form = std::make_unique<TForm1>();
@@ -397,6 +419,48 @@ private slots:
         edit->setCursorPosition(offset);
         QCOMPARE(queries->textAtOffset(-2, type, &start, &end),  // -2: where the caret is
                  queries->textAtOffset(offset, type, &start, &end));
+    }
+
+    // What a screen reader reads of an edit's text: the selection's two ends, the whole text
+    // and any part of it, and where each character stands, which the edit itself places
+    // between the caret positions before and after it.
+    void editSelectionTextAndCharacters_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("selectionStart");
+        QTest::addColumn<int>("selectionLength");  // 0: nothing selected
+        QTest::newRow("inner digits") << "1000" << 1 << 2;
+        QTest::newRow("to the end") << "12 345" << 3 << 3;
+        QTest::newRow("everything") << "-$1F" << 0 << 4;
+        QTest::newRow("one digit") << "7" << 0 << 1;
+        QTest::newRow("nothing selected") << "250" << 0 << 0;
+    }
+    void editSelectionTextAndCharacters() {
+        QFETCH(QString, text);
+        QFETCH(int, selectionStart);
+        QFETCH(int, selectionLength);
+        QLineEdit* edit = form->findChild<QLineEdit*>("Kol01");
+        edit->setText(text);
+        edit->setSelection(selectionStart, selectionLength);
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(edit);
+        QAccessibleTextInterface* queries = node->textInterface();
+        QVERIFY(queries != nullptr);
+
+        int start = -9, end = -9;
+        queries->selection(0, &start, &end);
+        const int selectionEnd = selectionLength == 0 ? 0 : selectionStart + selectionLength;
+        QCOMPARE(queries->selectionCount(), selectionLength == 0 ? 0 : 1);
+        QCOMPARE((QPair<int, int>(start, end)),
+                 (QPair<int, int>(selectionLength == 0 ? 0 : selectionStart, selectionEnd)));
+        QCOMPARE(queries->text(start, end), edit->selectedText());
+
+        QCOMPARE(node->text(QAccessible::Value), text);
+        QCOMPARE(queries->text(0, -1), text);  // -1: to the end
+        QCOMPARE(queries->text(0, queries->characterCount()), text);
+        QCOMPARE(queries->text(1, text.size()), text.mid(1));
+
+        const QString misplaced = CharacterAwayFromItsCarets(edit, queries);
+        QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
+        QVERIFY(queries->characterRect(text.size()).isEmpty());  // past the last character
     }
 
     // "?" is one Shift+Tab back from the start; Space opens the about box, and either key

@@ -6,6 +6,7 @@
 #include <QtTest>
 #include <cmath>
 
+#include "form/form_layout.h"
 #include "ui/Unit1.h"
 
 namespace {
@@ -52,8 +53,8 @@ private slots:
         }
     }
 
-    // What the screen shows in a picture box: the picture from its top-left corner, up to 17 × 17
-    // of its pixels, each as one block of device pixels.
+    // What the screen shows in a picture box: the picture from its top-left corner, as many of
+    // its pixels as the box holds, each as one block of device pixels.
     void picturesOnScreenAreBlocksOfWholePixels() {
         const qreal scale = ScaleFactorOfThisRun();
         if (scale != std::floor(scale)) {
@@ -65,7 +66,8 @@ private slots:
             auto* picture = form->findChild<QLabel*>(name);
             const QImage file = picture->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
             const QPoint origin = picture->mapTo(form.get(), QPoint(0, 0)) * factor;
-            const QSize shown = file.size().boundedTo(QSize(17, 17) * factor);
+            const form::TRect box = form::FindControl(name).Rect;
+            const QSize shown = file.size().boundedTo(QSize(box.Width, box.Height) * factor);
             for (int y = 0; y < shown.height(); ++y) {
                 for (int x = 0; x < shown.width(); ++x) {
                     if (window.pixel(origin + QPoint(x, y)) != file.pixel(x, y)) {

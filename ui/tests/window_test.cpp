@@ -14,6 +14,8 @@
 #include <memory>
 
 #include "form/about_text.h"
+#include "form/form_layout.h"
+#include "program_version.h"
 #include "ui/Unit1.h"
 #include "ui/pictures.h"
 
@@ -101,7 +103,8 @@ private slots:
         QCOMPARE(Texts(PriceLabels), (QStringList{"50", "30", "10", "1"}));
         QVERIFY(Control<QRadioButton>("RB01")->isChecked());
         QCOMPARE(QApplication::focusWidget(), Control<QRadioButton>("RB01"));
-        QCOMPARE(form->windowTitle(), QString("Brivolt 1.01"));
+        QCOMPARE(form->windowTitle(),
+                 QString::fromUtf8(form::FormCaption.data(), form::FormCaption.size()));
     }
 
     void layout_data() {
@@ -155,7 +158,8 @@ private slots:
             QVERIFY2(!file.isNull(), qPrintable(picture->objectName()));
             QCOMPARE(file.size(), i <= 16 ? QSize(18, 18) : QSize(16, 16));
             QVERIFY2(shown == file, qPrintable(picture->objectName()));
-            QCOMPARE(picture->size(), QSize(17, 17));
+            const form::TRect box = form::FindControl(picture->objectName().toStdString()).Rect;
+            QCOMPARE(picture->size(), QSize(box.Width, box.Height));
             QCOMPARE(picture->alignment() & (Qt::AlignLeft | Qt::AlignTop),
                      Qt::AlignLeft | Qt::AlignTop);
         }

@@ -4,16 +4,17 @@
 // Usage: x11_window_check PROGRAM   (with DISPLAY set)
 #include <csignal>
 #include <cstdio>
+#include <string>
 
+#include "form/form_layout.h"
+#include "program_version.h"
 #include "tools/x11_probe.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-constexpr const char* Caption = "Brivolt 1.01";
-constexpr int ClientWidth = 656, ClientHeight = 509;  // 664 × 536 less a desktop's frame
-constexpr int DesignedX = 214, DesignedY = 165;
+const std::string Caption(form::FormCaption);
 
 bool Fail(const char* what) {
     std::fprintf(stderr, "FAIL: %s\n", what);
@@ -27,10 +28,12 @@ bool CheckPlacement(Display* display, Window window) {
     int x = 0, y = 0;
     XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
     std::printf("window mapped at %d,%d, %d x %d\n", x, y, attributes.width, attributes.height);
-    if (attributes.width != ClientWidth || attributes.height != ClientHeight) {
+    // A desktop draws its own frame round the client area.
+    if (attributes.width != form::DesignedClientArea.Width ||
+        attributes.height != form::DesignedClientArea.Height) {
         return Fail("the window does not have its designed size");
     }
-    if (x != DesignedX || y != DesignedY) {
+    if (x != form::DesignedWindow.Left || y != form::DesignedWindow.Top) {
         return Fail("the window is not at its designed position");
     }
     return true;
@@ -46,8 +49,8 @@ bool Run(const char* program) {
         return Fail("cannot start the program");
     }
     const auto window = x11probe::WaitForMappedWindow(display, Caption, 10s);
-    bool ok =
-        window ? CheckPlacement(display, *window) : Fail("no window captioned \"Brivolt 1.01\"");
+    bool ok = window ? CheckPlacement(display, *window)
+                     : Fail(("no window captioned \"" + Caption + "\"").c_str());
     if (window) {
         x11probe::SendDeleteWindow(display, *window);
     }
