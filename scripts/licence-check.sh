@@ -12,7 +12,8 @@ missing=0
 while IFS= read -r -d '' file; do
   case $file in
     *.jpg | *.png | *.ico | fuzz/corpus/* | *.expected | *.md | LICENSE | packaging/changelog | \
-      packaging/copyright | win32/README.txt.in) continue ;;
+      packaging/copyright | win32/README.txt.in | web/copyright | web/tests/package.json | \
+      web/tests/package-lock.json) continue ;;
   esac
   if ! head -n 2 "$file" | grep -qF "$tag"; then
     echo "no licence line: $file"
