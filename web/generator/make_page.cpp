@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the page, its layout and its web app manifest from the control table, when the page is
-// built. Usage: make_page OUTPUT_DIRECTORY
+// built, and the table itself for the page's tests. Usage: make_page OUTPUT_DIRECTORY
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -11,6 +11,7 @@
 #include "form/form_layout.h"
 #include "page_settings.h"    // generated
 #include "program_version.h"  // generated
+#include "web/generator/control_list.h"
 #include "web/generator/page_html.h"
 #include "web/generator/page_manifest.h"
 #include "web/generator/page_style.h"
@@ -64,7 +65,8 @@ int main(int argc, char** argv) {
     const bool written =
         Write(directory + "/index.html", web::PageHtml(controls, texts.Texts(), page)) &&
         Write(directory + "/layout.css", web::LayoutCss(controls)) &&
-        Write(directory + "/manifest.webmanifest", web::Manifest(page));
+        Write(directory + "/manifest.webmanifest", web::Manifest(page)) &&
+        Write(directory + "/controls.json", web::ControlListJson(controls, texts.Texts()));
     if (!written) {
         std::fprintf(stderr, "make_page: cannot write into %s\n", directory.c_str());
         return 1;

@@ -45,11 +45,12 @@ std::string Edit(const TControlEntry& control, std::string_view text) {
            Attribute("aria-label", control.AccessibleName) + Attribute("value", text) + ">";
 }
 
+// The checked selector is the group's tab stop and has the focus when the page opens.
 std::string Selector(const TControlEntry& control, std::string_view text) {
     return "<label" + Attribute("id", control.Name) + " class=\"selector\"><input type=\"radio\"" +
            Attribute("name", SelectorGroup) + Attribute("value", control.Name) +
            Attribute("aria-describedby", DescriptionId(control.Name)) +
-           (control.Checked ? " checked" : "") + ">" + EscapeHtml(text) + "</label>";
+           (control.Checked ? " checked autofocus" : "") + ">" + EscapeHtml(text) + "</label>";
 }
 
 std::string Button(const TControlEntry& control, std::string_view text) {

@@ -1,29 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/generator/page_manifest.h"
 
-#include <cstdio>
-
 #include "page_settings.h"  // generated
+#include "web/generator/json_text.h"
 
 namespace web {
 namespace {
-
-std::string JsonString(std::string_view text) {
-    std::string json = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            json += '\\';
-            json += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", c);
-            json += escape;
-        } else {
-            json += c;
-        }
-    }
-    return json + "\"";
-}
 
 std::string Icon(int size, std::string_view file, std::string_view purpose) {
     const std::string sizes = std::to_string(size) + "x" + std::to_string(size);
