@@ -27,6 +27,9 @@ bash scripts/digest-check.sh
 # The Windows program: built with MinGW-w64, its tests run under wine64.
 bash scripts/windows-test.sh
 
+# The web page: the wasm model under node, the page on Debian's Chromium, desktop and phones.
+bash scripts/web-test.sh
+
 # The model's tests and the digest on aarch64, under qemu.
 bash scripts/aarch64-check.sh
 
