@@ -83,7 +83,7 @@ for package in "${packages[@]}"; do
   if ! dpkg --print-foreign-architectures | grep -qx "$architecture"; then
     echo "Adding the $architecture architecture to dpkg"
     dpkg --add-architecture "$architecture"
-    apt-get update -qq
+    apt-get -o DPkg::Lock::Timeout=600 update -qq
   fi
 done
 
@@ -95,6 +95,8 @@ done
 if ((${#missing[@]})); then
   echo "Installing: ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  # Another install running at the same time holds dpkg's lock: wait for it rather than fail.
+  apt-get -o DPkg::Lock::Timeout=600 update -qq
+  apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}" \
+    >/dev/null
 fi

@@ -1,44 +1,76 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything and runs every test: the whole program with its
-# window tests, then all of it again under the address and undefined-behaviour sanitizers.
+# window tests, then all of it again under the address and undefined-behaviour sanitizers, the
+# same figures from every compiler, the Windows program under wine, the model on aarch64, the
+# fuzzers, the licence lines and the Debian package. Prints how long each step took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/deps.sh test
+timings=()
+# Runs one step and notes its time under its kind (installs, build, tests, or checks, which
+# build and test in one go).
+step() {  # kind, name, command…
+  local kind=$1 name=$2 start=$SECONDS
+  shift 2
+  echo "== $name"
+  "$@"
+  timings+=("$kind $((SECONDS - start)) $name")
+}
+summary() {
+  echo "== time taken"
+  printf '%s\n' "${timings[@]}" | awk '{ name = $3; for (i = 4; i <= NF; i++) name = name " " $i
+    printf "  %-8s %5d s  %s\n", $1, $2, name; total[$1] += $2; all += $2 }
+    END { split("installs build tests checks", kinds)
+          for (k = 1; k in kinds; k++) printf "  %-8s %5d s  in all\n", kinds[k], total[kinds[k]]
+          printf "  %-8s %5d s\n", "in all", all }'
+}
+trap summary EXIT
 
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DBRIVOLT_WARNINGS_AS_ERRORS=ON -DBRIVOLT_BUILD_BENCHMARKS=ON
-cmake --build build/test
-ctest --test-dir build/test --output-on-failure
+configure_and_build() {  # build folder, cmake arguments…
+  local folder=$1
+  shift
+  cmake -S . -B "$folder" "$@"
+  cmake --build "$folder"
+}
+
+# Every package of the steps below, before the first of them.
+step installs "packages" bash scripts/deps.sh test
+
+native=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRIVOLT_WARNINGS_AS_ERRORS=ON
+        -DBRIVOLT_BUILD_BENCHMARKS=ON)
+step build "native build" configure_and_build build/test "${native[@]}"
+step tests "native tests" ctest --test-dir build/test --output-on-failure
 
 # The whole program again, window tests included, under the address and undefined-behaviour
 # sanitizers; a leak in a system library the program cannot free is suppressed by name.
-cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRIVOLT_WARNINGS_AS_ERRORS=ON \
-  -DCMAKE_CXX_FLAGS="-O1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
-cmake --build build/sanitize
-ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+sanitize=(-G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRIVOLT_WARNINGS_AS_ERRORS=ON
+  "-DCMAKE_CXX_FLAGS=-O1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer")
+step build "sanitizer build" configure_and_build build/sanitize "${sanitize[@]}"
+step tests "sanitizer tests" env ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
+  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   LSAN_OPTIONS=suppressions="$PWD/ui/tests/leak_suppressions.txt" \
   ctest --test-dir build/sanitize --output-on-failure
 
 # The same figures from g++, clang, -O3 -ffast-math and a Windows x64 build under wine64.
-bash scripts/digest-check.sh
+step checks "digests" bash scripts/digest-check.sh
 
 # The Windows program: built with MinGW-w64, its tests run under wine64.
-bash scripts/windows-test.sh
+step build "Windows build" bash scripts/windows-build.sh
+step tests "Windows tests" bash scripts/windows-test.sh
 
 # The web page: the wasm model under node, the page on Debian's Chromium, desktop and phones.
 bash scripts/web-test.sh
 
 # The model's tests and the digest on aarch64, under qemu.
-bash scripts/aarch64-check.sh
+step checks "aarch64" bash scripts/aarch64-check.sh
 
 # About a minute of fuzzing for each target, from the committed seeds.
-bash scripts/fuzz.sh 60
+step tests "fuzzing" bash scripts/fuzz.sh 60
 
 # Every source file names its licence.
-bash scripts/licence-check.sh
+step tests "licence lines" bash scripts/licence-check.sh
 
 # The Debian package: two builds compared, lintian, and install, start from the menu entry and
 # remove in a scratch root, never touching a brivolt installed on this machine.
-bash scripts/package-check.sh
+step checks "Debian package" bash scripts/package-check.sh
