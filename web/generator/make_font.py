@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Turns one bitmap strike of a bitmap-only font into a WOFF2 font of square pixel outlines, which
 # a browser draws crisp at exactly that pixel size, with the strike's own advances, so texts
-# measure as the form was drawn. Only Latin and Cyrillic letters are kept.
+# measure as the form was drawn. Only the ASCII and Cyrillic letters are kept, with the few signs
+# a Russian text uses; anything else typed into a field is drawn by a system font.
 # Usage: make_font.py SOURCE.ttf PIXELS FAMILY WEIGHT OUTPUT.woff2
 #        (WEIGHT 700 draws each glyph twice, one pixel apart, one pixel wider: a bold face)
 import sys
@@ -12,8 +13,8 @@ from fontTools.pens.ttGlyphPen import TTGlyphPen
 from fontTools.ttLib import TTFont
 
 UNITS_PER_PIXEL = 64
-KEPT = [range(0x20, 0x7F), range(0xA0, 0x100), range(0x400, 0x460),
-        [0x2013, 0x2014, 0x2019, 0x201C, 0x201D, 0x201E, 0x2026, 0x2116, 0x2212]]
+KEPT = [range(0x20, 0x7F), range(0x400, 0x460),
+        [0xA0, 0xAB, 0xBB, 0x2013, 0x2014, 0x201C, 0x201E, 0x2026, 0x2116]]
 
 
 def strike_of(font, pixels):

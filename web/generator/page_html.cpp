@@ -143,7 +143,7 @@ std::string Head(const TPageTexts& texts) {
     return "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n"
            "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'self'; "
            "script-src 'self' 'wasm-unsafe-eval'; object-src 'none'; base-uri 'none'; "
-           "form-action 'none'; frame-ancestors 'none'\">\n"
+           "form-action 'none'\">\n"
            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
            "<title>" +
            EscapeHtml(texts.Title) +
