@@ -68,6 +68,14 @@ builtins.open = line_buffered
 sys.argv = ["orca", "-u", sys.argv[2], "--debug-file=" + log]
 runpy.run_path("/usr/bin/orca", run_name="__main__")
 PYTHON
+# Orca would read the whole page aloud when it loads; this session listens to the commands.
+mkdir -p "$scratch/orca-prefs"
+cat >"$scratch/orca-prefs/user-settings.conf" <<'JSON'
+{"general": {"sayAllOnLoad": false},
+ "profiles": {"default": {"profile": ["Default", "default"], "pronunciations": {},
+                          "keybindings": {}, "sayAllOnLoad": false}},
+ "pronunciations": {}, "keybindings": {}}
+JSON
 /usr/bin/python3 "$scratch/orca_line_buffered.py" "$log" "$scratch/orca-prefs" >/dev/null 2>&1 &
 pids+=($!)
 for _ in $(seq 300); do grep -q "Screen reader on\|SPEECH OUTPUT" "$log" 2>/dev/null && break; sleep 0.1; done
@@ -80,8 +88,9 @@ until node -e "fetch('http://127.0.0.1:$port/').then(() => process.exit(0), () =
 done
 
 # The page in a window of its own, its accessibility tree on the bus from the start.
-chromium --no-sandbox --user-data-dir="$scratch/chromium" --no-first-run --no-default-browser-check \
-  --disable-gpu --force-renderer-accessibility --window-size=800,640 \
+chromium --no-sandbox --test-type --user-data-dir="$scratch/chromium" --no-first-run \
+  --no-default-browser-check --disable-features=Translate --disable-gpu \
+  --force-renderer-accessibility --window-size=800,640 \
   --app="http://127.0.0.1:$port/" >/dev/null 2>&1 &
 pids+=($!)
 
@@ -101,14 +110,14 @@ key() { xdotool key --delay 150 "$@"; }
 say_step "start: the page opens, the spearmen's selector has the focus" 8
 key Down
 say_step "Down: the swordsmen"
-key Up
-say_step "Up: the spearmen again"
 key Tab Tab
 say_step "Tab, Tab to the spearmen's count"
 xdotool type --delay 150 100
 say_step "typing 100"
-key shift+Tab space
-say_step "Shift+Tab to «Посчитать», Space" 3
+key shift+Tab
+say_step "Shift+Tab to «Посчитать»"
+key space
+say_step "Space: «Посчитать»" 3
 key Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab
 say_step "Tab on to «Сброс»"
 key space
