@@ -19,10 +19,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The bare page: one label in the system's font, nothing else.
+# The bare page: one label in the system's font, nothing else, as the desktop's bare window.
 mkdir "$scratch/bare"
-printf '<!DOCTYPE html>\n<html lang="ru"><head><meta charset="utf-8"><title>0</title></head><body><span>0</span></body></html>\n' \
-  >"$scratch/bare/index.html"
+printf '<!DOCTYPE html>\n<html lang="ru"><head><meta charset="utf-8"><title>Bare page</title></head><body><span>%s</span></body></html>\n' \
+  "Калькулятор армий Войны Племён" >"$scratch/bare/index.html"
 free_port() { node -e 'const s = require("net").createServer().listen(0, "127.0.0.1", () => { console.log(s.address().port); s.close(); })'; }
 serve() {  # directory, port
   node web/tests/static_server.mjs "$1" "$2" >/dev/null &

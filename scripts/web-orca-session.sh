@@ -19,6 +19,7 @@ pids=()
 cleanup() {
   [[ -n ${ORCA_LOG:-} && -f $scratch/orca.log ]] && cp "$scratch/orca.log" "$ORCA_LOG"
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait "${pids[@]}" 2>/dev/null || true  # Chromium writes its profile until it has ended
   [[ -f $scratch/bus.pid ]] && kill "$(cat "$scratch/bus.pid")" 2>/dev/null || true
   rm -rf "$scratch"
 }
@@ -87,9 +88,12 @@ until node -e "fetch('http://127.0.0.1:$port/').then(() => process.exit(0), () =
   sleep 0.1
 done
 
-# The page in a window of its own, its accessibility tree on the bus from the start.
+# The page in a window of its own, its accessibility tree on the bus from the start, with no
+# offer to translate it.
+mkdir -p "$scratch/chromium/Default"
+echo '{"translate": {"enabled": false}}' >"$scratch/chromium/Default/Preferences"
 chromium --no-sandbox --test-type --user-data-dir="$scratch/chromium" --no-first-run \
-  --no-default-browser-check --disable-features=Translate --disable-gpu \
+  --no-default-browser-check --lang=ru --disable-features=Translate --disable-gpu \
   --force-renderer-accessibility --window-size=800,640 \
   --app="http://127.0.0.1:$port/" >/dev/null 2>&1 &
 pids+=($!)
