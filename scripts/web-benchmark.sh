@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 rounds=${1:-11}
 
 bash scripts/web-build.sh >/dev/null
-(cd web/benchmark && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+(cd web/benchmark && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --prefer-offline --no-audit --no-fund --loglevel=error)
 
 scratch=$(mktemp -d)
 servers=()

@@ -49,6 +49,7 @@ createModule().then((module) => {
   waiting.splice(0).forEach((command) => command(module));
 });
 
+// Offline use needs a secure origin; elsewhere the page simply works online.
 if ('serviceWorker' in navigator) {
-  navigator.serviceWorker.register('sw.js');
+  navigator.serviceWorker.register('sw.js').catch(() => {});
 }
