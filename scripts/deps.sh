@@ -42,10 +42,20 @@ declare -A groups=(
   # The fresh-root check, on the machine that runs it.
   [fresh-root]="mmdebstrap"
 )
+# The web page: emscripten, node to run the build's tools, python3 with fontTools and Pillow for
+# its font, pictures and icons, wine's bitmap font, GoogleTest's sources for the wasm model's tests,
+# Chromium for the page's tests, npm for the test
+# tools. A machine whose nodejs brings its own npm (and refuses Debian's) keeps that one.
+web_npm=npm
+if command -v npm >/dev/null && ! dpkg-query -W -f='${Status}' npm 2>/dev/null | grep -q "ok installed"; then
+  web_npm=""
+fi
+groups[web]="${groups[build]} emscripten nodejs ${web_npm} chromium python3 python3-fonttools googletest
+             python3-brotli python3-pil fonts-wine"
 groups[run]="${groups[build]} ${groups[window]}"
 groups[test]="${groups[run]} ${groups[model-tests]} ${groups[window-tests]} ${groups[benchmarks]}
               ${groups[clang]} ${groups[windows]} ${groups[wine]} ${groups[aarch64]}
-              ${groups[fuzz]} ${groups[package]}"
+              ${groups[fuzz]} ${groups[package]} ${groups[web]}"
 
 list=false
 if [[ ${1:-} == --list ]]; then

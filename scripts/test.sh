@@ -59,6 +59,9 @@ step checks "digests" bash scripts/digest-check.sh
 step build "Windows build" bash scripts/windows-build.sh
 step tests "Windows tests" bash scripts/windows-test.sh
 
+# The web page: the wasm model under node, the page on Debian's Chromium, desktop and phones.
+step tests "web page tests" bash scripts/web-test.sh
+
 # The model's tests and the digest on aarch64, under qemu.
 step checks "aarch64" bash scripts/aarch64-check.sh
 

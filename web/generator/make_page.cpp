@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Writes the page, its layout and its web app manifest from the control table, when the page is
+// built, and the table itself for the page's tests. Usage: make_page OUTPUT_DIRECTORY
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "form/about_text.h"
+#include "form/commands.h"
+#include "form/form_layout.h"
+#include "page_settings.h"    // generated
+#include "program_version.h"  // generated
+#include "web/generator/control_list.h"
+#include "web/generator/page_html.h"
+#include "web/generator/page_manifest.h"
+#include "web/generator/page_style.h"
+
+namespace {
+
+// The texts as the window shows them once it is created: the table's, then what FormCreate
+// writes, from the same commands the module runs.
+class TTableTexts final : public form::TControlTexts {
+public:
+    TTableTexts() {
+        for (const form::TControlEntry& control : form::FormControls) {
+            texts_.emplace(control.Name, control.Text);
+        }
+    }
+    std::string Text(std::string_view control) const override {
+        return texts_.find(control)->second;
+    }
+    void SetText(std::string_view control, std::string_view text) override {
+        texts_.find(control)->second = text;
+    }
+    const web::TInitialTexts& Texts() const { return texts_; }
+
+private:
+    web::TInitialTexts texts_;
+};
+
+bool Write(const std::string& path, const std::string& content) {
+    std::ofstream file(path, std::ios::binary);
+    file << content;
+    return static_cast<bool>(file);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_page OUTPUT_DIRECTORY\n");
+        return 2;
+    }
+    const std::string directory = argv[1];
+    const std::vector<form::TControlEntry> controls(std::begin(form::FormControls),
+                                                    std::end(form::FormControls));
+    TTableTexts texts;
+    form::FormCreated(texts);
+    const std::string about = AboutText();
+    std::string_view shortName = form::FormCaption;
+    shortName.remove_suffix(form::ProgramVersion.size() + 1);  // "Brivolt 1.01" less " 1.01"
+    const web::TPageTexts page{form::FormCaption, shortName, web::ProgramDescription,
+                               form::AboutCaption, about};
+    const bool written =
+        Write(directory + "/index.html", web::PageHtml(controls, texts.Texts(), page)) &&
+        Write(directory + "/layout.css", web::LayoutCss(controls)) &&
+        Write(directory + "/manifest.webmanifest", web::Manifest(page)) &&
+        Write(directory + "/controls.json", web::ControlListJson(controls, texts.Texts()));
+    if (!written) {
+        std::fprintf(stderr, "make_page: cannot write into %s\n", directory.c_str());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "web/generator/page_style.h"
+
+#include <cstdio>
+
+#include "page_settings.h"  // generated
+#include "web/generator/page_names.h"
+#include "web/generator/phone_layout.h"
+
+namespace web {
+namespace {
+
+std::string Px(int pixels) { return std::to_string(pixels) + "px"; }
+
+// A label is as wide as its text and grows to the right; every other control has its width.
+std::string DesktopRule(const form::TControlEntry& control) {
+    const form::TRect& r = control.Rect;
+    std::string rule = "#" + std::string(control.Name) + "{left:" + Px(r.Left) +
+                       ";top:" + Px(r.Top) + ";height:" + Px(r.Height);
+    if (control.Kind == form::ckLabel) {
+        rule += ";line-height:" + Px(r.Height);
+    } else {
+        rule += ";width:" + Px(r.Width);
+    }
+    return rule + "}\n";
+}
+
+std::string PhoneRule(const TPhoneCell& cell) {
+    return "#" + std::string(cell.Name) + "{grid-row:" + std::to_string(cell.Row) +
+           ";grid-column:" + std::to_string(cell.ColumnStart) + "/" +
+           std::to_string(cell.ColumnEnd) + "}\n";
+}
+
+}  // namespace
+
+std::string LayoutCss(const std::vector<form::TControlEntry>& controls) {
+    std::string css = "/* Generated from the stored form when the page is built. */\n";
+    css += "#" + std::string(FormElement) + "{width:" + Px(ClientWidth) +
+           ";height:" + Px(ClientHeight) + "}\n";
+    css += "body,#" + std::string(FormElement) + "{background:" + std::string(ThemeColour) + "}\n";
+    for (const form::TControlEntry& control : controls) {
+        css += DesktopRule(control);
+    }
+    // Narrower than the window: the phone's rows.
+    css += "@media (max-width:" + Px(ClientWidth - 1) + "){\n";
+    for (const TPhoneCell& cell : PhoneLayout(controls)) {
+        css += PhoneRule(cell);
+    }
+    return css + "}\n";
+}
+
+}  // namespace web

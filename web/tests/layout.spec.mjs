@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window's layout: on a desktop every control at its designed rectangle; on a phone one
+// column with nothing wider than the screen, large text and large targets.
+import { expect, test } from '@playwright/test';
+import { controls } from './page_files.mjs';
+import { openPage } from './page_helpers.mjs';
+
+const phone = () => test.info().project.use.isMobile;
+
+// Each control's box, relative to the window's area.
+async function boxes(page) {
+  return page.evaluate(() => {
+    const area = document.getElementById('Form1').getBoundingClientRect();
+    return Object.fromEntries([...document.getElementById('Form1').children].map((element) => {
+      const box = element.getBoundingClientRect();
+      return [element.id, { left: box.left - area.left, top: box.top - area.top,
+        width: box.width, height: box.height }];
+    }));
+  });
+}
+
+test('on a desktop each control stands at its rectangle in the 656 x 509 area', async ({ page }) => {
+  test.skip(phone(), 'the desktop layout');
+  await openPage(page);
+  await page.evaluate(() => document.fonts.ready);
+  const area = await page.locator('#Form1').boundingBox();
+  expect([area.width, area.height]).toEqual([656, 509]);
+  const shown = await boxes(page);
+  expect(Object.keys(shown).sort()).toEqual(controls.map((c) => c.name).sort());
+  for (const c of controls) {
+    const box = shown[c.name];
+    await test.step(c.name, () => {
+      expect([box.left, box.top, box.height], c.name).toEqual([c.left, c.top, c.height]);
+      if (c.kind !== 'label') {
+        expect(box.width, c.name).toBe(c.width);
+      } else if (c.initial === c.text) {
+        // A label is as wide as its text in the form's font.
+        expect(Math.abs(box.width - c.width), `${c.name} is ${box.width} wide`).toBeLessThanOrEqual(2);
+      }
+    });
+  }
+});
+
+test('a label whose text grows grows to the right, from its left edge', async ({ page }) => {
+  test.skip(phone(), 'the desktop layout');
+  await openPage(page);
+  await page.locator('#Kol12').fill('2147483647');
+  await page.locator('#Button1').click();
+  await expect(page.locator('#Cost2')).toHaveText(/^\d{11,}$/);  // shown in full
+  const [before] = controls.filter((c) => c.name === 'Cost2');
+  const box = (await boxes(page)).Cost2;
+  expect(box.left).toBe(before.left);
+  expect(box.width).toBeGreaterThan(before.width * 5);
+});
+
+test('on a phone: one column, nothing wider than the screen, every control reachable', async ({ page }) => {
+  test.skip(!phone(), 'the phone layout');
+  await openPage(page);
+  const width = page.viewportSize().width;
+  // Chromium widens the layout viewport to fit what is too wide, so compare with the screen.
+  expect(await page.evaluate(() => document.documentElement.scrollWidth)).toBeLessThanOrEqual(width);
+  const overflowing = await page.evaluate((screenWidth) => [...document.querySelectorAll('body *')]
+    .filter((e) => e.getClientRects().length && e.closest('dialog, [hidden], .spoken') === null)
+    .filter((e) => { const b = e.getBoundingClientRect(); return b.left < 0 || b.right > screenWidth; })
+    .map((e) => e.id || e.tagName), width);
+  expect(overflowing).toEqual([]);
+  for (const c of controls) {
+    const element = page.locator(`#${c.name}`);
+    await element.scrollIntoViewIfNeeded();
+    await expect(element, c.name).toBeInViewport();
+    if (c.kind !== 'line') {
+      await expect(element, c.name).toBeVisible();
+    }
+  }
+});
+
+test('on a phone: text of 16 px at least, targets of 44 x 44 px, a numeric keypad', async ({ page }) => {
+  test.skip(!phone(), 'the phone layout');
+  await openPage(page);
+  const small = await page.evaluate(() => [...document.querySelectorAll('#Form1 *')]
+    .filter((e) => [...e.childNodes].some((n) => n.nodeType === Node.TEXT_NODE && n.textContent.trim())
+      || (e instanceof HTMLInputElement && e.type === 'text'))
+    .filter((e) => parseFloat(getComputedStyle(e).fontSize) < 16).map((e) => e.id || e.tagName));
+  expect(small).toEqual([]);
+  const targets = await page.evaluate(() => [...document.querySelectorAll(
+    '#Form1 > input, #Form1 > button, #Form1 > .selector')].map((e) => {
+    const box = e.getBoundingClientRect();
+    return [e.id, box.width >= 44 && box.height >= 44];
+  }).filter(([, large]) => !large));
+  expect(targets).toEqual([]);
+  // The keypad is a hint: the fields still take any text, with no filter and no limit.
+  for (const c of controls.filter((entry) => entry.kind === 'edit')) {
+    const field = page.locator(`#${c.name}`);
+    await expect(field).toHaveAttribute('inputmode', 'numeric');
+    expect(await field.evaluate((e) => [e.type, e.maxLength, e.pattern])).toEqual(['text', -1, '']);
+  }
+});
+
+test('the unit rows on a phone: picture, selector and count side by side', async ({ page }) => {
+  test.skip(!phone(), 'the phone layout');
+  await openPage(page);
+  const rows = [['Image1', 'RB01', 'Kol01'], ['Image9', 'RB00', 'Kol09'], ['Image17', 'Label3', 'Kaz']];
+  for (const names of rows) {
+    const shown = await Promise.all(names.map((n) => page.locator(`#${n}`).boundingBox()));
+    const middles = shown.map((b) => b.y + b.height / 2);
+    expect(Math.max(...middles) - Math.min(...middles), names.join()).toBeLessThan(4);
+    expect(shown[0].x < shown[1].x && shown[1].x < shown[2].x, names.join()).toBe(true);
+  }
+  const order = await Promise.all(['RB04', 'RB05', 'RB12', 'Kaz', 'CostOne1', 'TimeT3', 'Button1']
+    .map(async (n) => (await page.locator(`#${n}`).boundingBox()).y));
+  expect([...order].sort((a, b) => a - b)).toEqual(order);
+});
