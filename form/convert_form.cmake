@@ -43,6 +43,10 @@ foreach(line IN LISTS lines)
       list(GET stack -1 parent)
     endif()
     list(APPEND stack "${name}")
+    if(depth EQUAL 0)
+      set(form_widget "${name}")  # the window itself: its geometry and font are the form's
+      set(${name}_class "")
+    endif()
     if(parent STREQUAL "ClientArea")
       list(APPEND controls "${name}")
       set(${name}_class "${class}")
@@ -67,7 +71,7 @@ foreach(line IN LISTS lines)
   endif()
   list(GET stack -1 current)
   if(NOT DEFINED ${current}_class)
-    continue()  # the window itself, the scroll box and the client area
+    continue()  # the scroll box and the client area
   endif()
 
   if(line MATCHES "<property name=\"([A-Za-z]+)\"")
@@ -112,8 +116,9 @@ foreach(name IN LISTS controls)
     set(kind ckEdit)
   elseif(class STREQUAL "QFrame")
     set(kind ckLine)
-  elseif(class STREQUAL "QLabel" AND "${${name}_text}" STREQUAL "")
-    set(kind ckPicture)  # a label without a text only holds a picture
+  elseif(class STREQUAL "QLabel" AND "${${name}_text}" STREQUAL "" AND name MATCHES "^Image([0-9]+)$")
+    set(kind ckPicture)  # ImageN without a text holds picture N
+    list(APPEND picture_numbers "${CMAKE_MATCH_1}")
   elseif(class STREQUAL "QLabel")
     set(kind ckLabel)
   else()
@@ -134,6 +139,7 @@ foreach(name IN LISTS controls)
       set(${name}_${flag} false)
     endif()
   endforeach()
+  list(APPEND ${kind}_controls "${name}")
   cpp_string("${name}" quoted_name)
   cpp_string("${${name}_text}" quoted_text)
   cpp_string("${${name}_name}" quoted_accessible_name)
@@ -166,3 +172,49 @@ inline constexpr TControlEntry FormControls[] = {
 
 }  // namespace form
 ")
+
+# The same controls as X-macro lists, one per kind, so that a window declares its members and
+# binds its handlers from the form instead of retyping the names; and the form's own geometry
+# (where the window opens and its client size) and font size.
+if(LIST_OUTPUT)
+  foreach(field x y width height pointsize)
+    if("${${form_widget}_${field}}" STREQUAL "")
+      message(FATAL_ERROR "${FORM}: the form ${form_widget} has no ${field}")
+    endif()
+  endforeach()
+  set(lists "")
+  foreach(kind ckLabel ckEdit ckRadioButton ckButton ckPicture ckLine)
+    string(TOUPPER "${kind}" macro)
+    string(REGEX REPLACE "^CK" "BRIVOLT_FORM_" macro "${macro}")
+    string(APPEND lists "#define ${macro}S(X)")
+    set(index 0)
+    foreach(name IN LISTS ${kind}_controls)
+      if(kind STREQUAL "ckPicture")
+        list(GET picture_numbers ${index} number)
+        string(APPEND lists " \\\n    X(${name}, ${number})")
+        math(EXPR index "${index} + 1")
+      else()
+        string(APPEND lists " \\\n    X(${name})")
+      endif()
+    endforeach()
+    string(APPEND lists "\n\n")
+  endforeach()
+  file(CONFIGURE OUTPUT "${LIST_OUTPUT}" @ONLY CONTENT
+"// Generated from the stored form when the program is built: edit the form, not this file.
+#pragma once
+
+#include \"form/control_entry.h\"
+
+// The form's controls by kind, in its order of declaration. Pictures carry their number:
+// ImageN shows picture N. The selectors and buttons run the handler named after them with
+// Click appended.
+@lists@namespace form {
+
+// Where the window opens and the size of its client area, in pixels at 96 dots per inch.
+inline constexpr TRect DesignedForm = {${${form_widget}_x}, ${${form_widget}_y}, ${${form_widget}_width}, ${${form_widget}_height}};
+// The font size of every control that does not set its own.
+inline constexpr int FormPointSize = ${${form_widget}_pointsize};
+
+}  // namespace form
+")
+endif()

@@ -10,8 +10,8 @@ bash scripts/windows-build.sh >/dev/null
 bash scripts/deps.sh wine screenshot
 
 scratch=$(mktemp -d)
-trap '/usr/lib/wine/wineserver -k 2>/dev/null || true; rm -rf "$scratch"' EXIT
 source scripts/windows-prefix.sh
+trap 'windows_prefix_stop "$scratch"; rm -rf "$scratch"' EXIT
 windows_prefix "$scratch"
 
 xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -nolisten tcp" bash -c '

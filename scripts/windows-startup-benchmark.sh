@@ -15,8 +15,8 @@ cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRIVOLT_BUILD_TE
 cmake --build build/bench --target startup_probe
 
 scratch=$(mktemp -d)
-trap '/usr/lib/wine/wineserver -k 2>/dev/null || true; rm -rf "$scratch"' EXIT
 source scripts/windows-prefix.sh
+trap 'windows_prefix_stop "$scratch"; rm -rf "$scratch"' EXIT
 windows_prefix "$scratch"
 # The probe starts a program without arguments: one small launcher for each.
 for program in build/windows/brivolt.exe build/windows/win32/bare_window.exe; do
