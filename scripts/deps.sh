@@ -11,8 +11,9 @@ declare -A groups=(
   # The model and the form layer, with a compiler alone.
   [build]="cmake ninja-build g++ pkg-config"
   # The Qt window.
-  [window]="qt6-base-dev qt6-base-dev-tools libgl-dev libjpeg62-turbo-dev libfontconfig-dev
-            fonts-dejavu-extra"
+  [window]="qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev fonts-dejavu-extra"
+  # Decoding the pictures: the Qt window at start, the Windows build on the build machine.
+  [jpeg]="libjpeg62-turbo-dev"
   # The model's tests: GoogleTest, and MPFR as the arithmetic's oracle.
   [model-tests]="libgtest-dev libmpfr-dev"
   # The window's tests and checks: Qt's private accessibility header, a virtual X server, the
@@ -23,7 +24,8 @@ declare -A groups=(
   [benchmarks]="libbenchmark-dev"
   # The same figures from clang.
   [clang]="clang"
-  # The Windows program, cross-built, and its installer.
+  # The Windows program, cross-built, and its installer; its pictures are decoded by a tool
+  # built with the build machine's own compiler.
   [windows]="g++-mingw-w64-x86-64-posix nsis"
   # Running Windows programs: wine with its own fonts on a virtual X server, in a prefix whose
   # Russian locale is compiled from the locales package's sources.
@@ -42,6 +44,8 @@ declare -A groups=(
   # The fresh-root check, on the machine that runs it.
   [fresh-root]="mmdebstrap"
 )
+groups[window]+=" ${groups[jpeg]}"
+groups[windows]+=" ${groups[jpeg]}"
 groups[run]="${groups[build]} ${groups[window]}"
 groups[test]="${groups[run]} ${groups[model-tests]} ${groups[window-tests]} ${groups[benchmarks]}
               ${groups[clang]} ${groups[windows]} ${groups[wine]} ${groups[aarch64]}

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "form/about_text.h"
+#include "form/control_roles.h"
 #include "form/spoken_text.h"
 #include "program_version.h"
 #include "win32/resource_ids.h"
@@ -71,8 +72,8 @@ TForm1::TForm1(const TPictures& decoded, std::unique_ptr<TScreenReader> reader)
     dpi = GetDpiForSystem();
     const RECT rect = OpenedRect(dpi);
     if (CreateWindowExW(0, WindowClass, Utf16(form::FormCaption).c_str(), FormStyle, rect.left,
-                        rect.top, rect.right - rect.left, rect.bottom - rect.top, nullptr,
-                        nullptr, GetModuleHandleW(nullptr), this) == nullptr) {
+                        rect.top, rect.right - rect.left, rect.bottom - rect.top, nullptr, nullptr,
+                        GetModuleHandleW(nullptr), this) == nullptr) {
         ThrowLastError("CreateWindowExW");
     }
     dpi = GetDpiForWindow(window);  // the density of the screen it opened on
@@ -80,7 +81,6 @@ TForm1::TForm1(const TPictures& decoded, std::unique_ptr<TScreenReader> reader)
     SetIcons(window);
     CreateControls();
     BindControls();
-    LayOut();
     UpdateScrollBars(window, ScaledExtent());
     FormCreate();
     // What a screen reader needs beyond the controls' own texts loads the accessibility
@@ -98,9 +98,7 @@ int TForm1::ControlId(std::string_view name) {
     return FirstControlId + static_cast<int>(&form::FindControl(name) - form::FormControls);
 }
 
-HWND TForm1::Control(std::string_view name) const {
-    return GetDlgItem(window, ControlId(name));
-}
+HWND TForm1::Control(std::string_view name) const { return GetDlgItem(window, ControlId(name)); }
 
 const form::TControlEntry* TForm1::EntryOf(HWND control) const {
     const int index = GetDlgCtrlID(control) - FirstControlId;
@@ -134,12 +132,12 @@ void TForm1::FormCreate() { form::FormCreated(*this); }
 
 void TForm1::Button1Click() {
     form::Calculate(*this);
-    screenReader->Notify(Button1, Utf16(form::ResultWords(*this)));
+    screenReader->Notify(Control(form::CalculateButton), Utf16(form::ResultWords(*this)));
 }
 
 void TForm1::Button2Click() {
     form::Reset(*this);
-    screenReader->Notify(Button2, Utf16(form::ResetWords));
+    screenReader->Notify(Control(form::ResetButton), Utf16(form::ResetWords));
 }
 
 void TForm1::Button3Click() {

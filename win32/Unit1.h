@@ -16,6 +16,7 @@
 #include "form/form_layout.h"
 #include "form_lists.h"  // generated from the stored form
 #include "win32/form_fonts.h"
+#include "win32/gdi.h"
 #include "win32/pictures.h"
 #include "win32/screen_reader.h"
 
@@ -63,13 +64,14 @@ private:
     // Unit1_messages.cpp: the window procedure, a handler per message.
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleGeometry(UINT message, WPARAM wParam, LPARAM lParam);
     void OnCommand(HWND control, WORD notification);
     LRESULT OnControlColour(HDC dc, HWND control) const;
     void OnPaint(HDC dc) const;
     void OnDrawItem(const DRAWITEMSTRUCT& item) const;
     void PaintControl(HDC dc, const form::TControlEntry& entry, const RECT& box) const;
     void OnScroll(int bar, WORD request);
-    void OnMouseWheel(int bar, int delta);
+    void OnMouseWheel(UINT message, WPARAM wParam);
     void OnDpiChanged(UINT newDpi, const RECT& suggested);
     void OnTimer(UINT_PTR timer);
 
@@ -78,6 +80,10 @@ private:
     void BindControls();
     void LayOut();  // positions, sizes and fonts for the window's current density
     void FitToText(HWND label);
+    int TextWidth(const std::wstring& text, HFONT font) const;
+    // Where a control goes at the current density and scroll position; a label as wide as
+    // `text`.
+    RECT PlacedRect(const form::TControlEntry& entry, const std::wstring& text, HFONT font) const;
     void DescribeControls();  // for the screen reader, once the window is on the screen
 
     HWND Control(std::string_view name) const;
@@ -95,5 +101,6 @@ private:
     TPictures pictures;
     std::unique_ptr<TScreenReader> screenReader;
     std::unique_ptr<TFormFonts> fonts;
+    TMemoryDC measuring;
     std::array<THandler, std::size(form::FormControls)> handlers{};  // by control index
 };

@@ -17,7 +17,6 @@
 
 namespace {
 
-
 const wchar_t* ClassOf(form::TControlKind kind) {
     switch (kind) {
         case form::ckEdit:
@@ -78,17 +77,20 @@ void TForm1::CreateControls() {
         // control its own.
         const bool startsGroup = entry.Kind != form::ckRadioButton || firstSelector;
         firstSelector = firstSelector && entry.Kind != form::ckRadioButton;
+        const std::wstring text = Utf16(entry.Text);
+        HFONT font = fonts->Font(entry.PointSize, entry.Bold);
+        const RECT rect = PlacedRect(entry, text, font);
         HWND control = CreateWindowExW(
-            entry.Kind == form::ckEdit ? WS_EX_CLIENTEDGE : 0, ClassOf(entry.Kind),
-            Utf16(entry.Text).c_str(),
-            WS_CHILD | WS_VISIBLE | (startsGroup ? WS_GROUP : 0) | StyleOf(entry.Kind), 0, 0, 0,
-            0, window,
+            entry.Kind == form::ckEdit ? WS_EX_CLIENTEDGE : 0, ClassOf(entry.Kind), text.c_str(),
+            WS_CHILD | WS_VISIBLE | (startsGroup ? WS_GROUP : 0) | StyleOf(entry.Kind), rect.left,
+            rect.top, rect.right - rect.left, rect.bottom - rect.top, window,
             reinterpret_cast<HMENU>(static_cast<INT_PTR>(FirstControlId + static_cast<int>(index))),
             GetModuleHandleW(nullptr), nullptr);
         if (control == nullptr) {
             throw std::system_error(static_cast<int>(GetLastError()), std::system_category(),
                                     "CreateWindowExW");
         }
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         if (entry.Kind == form::ckEdit) {
             SendMessageW(control, EM_SETLIMITTEXT, 0, 0);  // no limit
         }
@@ -113,21 +115,34 @@ void TForm1::BindControls() {
 #undef BRIVOLT_BIND_HANDLER
 }
 
-void TForm1::LayOut() {
+int TForm1::TextWidth(const std::wstring& text, HFONT font) const {
+    const TSelection selected(measuring.Get(), font);
+    SIZE size{};
+    GetTextExtentPoint32W(measuring.Get(), text.c_str(), static_cast<int>(text.size()), &size);
+    return size.cx;
+}
+
+RECT TForm1::PlacedRect(const form::TControlEntry& entry, const std::wstring& text,
+                        HFONT font) const {
     const POINT scroll = ScrollPosition();
+    const int left = Scaled(entry.Rect.Left) - scroll.x;
+    const int top = Scaled(entry.Rect.Top) - scroll.y;
+    const int width =
+        entry.Kind == form::ckLabel ? TextWidth(text, font) : Scaled(entry.Rect.Width);
+    return {left, top, left + width, top + Scaled(entry.Rect.Height)};
+}
+
+void TForm1::LayOut() {
     for (const form::TControlEntry& entry : form::FormControls) {
         if (IsPainted(entry)) {
             continue;
         }
         HWND control = Control(entry.Name);
-        SetWindowPos(control, nullptr, Scaled(entry.Rect.Left) - scroll.x,
-                     Scaled(entry.Rect.Top) - scroll.y, Scaled(entry.Rect.Width),
-                     Scaled(entry.Rect.Height), SWP_NOZORDER | SWP_NOACTIVATE);
-        SendMessageW(control, WM_SETFONT,
-                     reinterpret_cast<WPARAM>(fonts->Font(entry.PointSize, entry.Bold)), FALSE);
-        if (entry.Kind == form::ckLabel) {
-            FitToText(control);
-        }
+        HFONT font = fonts->Font(entry.PointSize, entry.Bold);
+        const RECT rect = PlacedRect(entry, Utf16(Text(entry.Name)), font);
+        SetWindowPos(control, nullptr, rect.left, rect.top, rect.right - rect.left,
+                     rect.bottom - rect.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     }
     InvalidateRect(window, nullptr, TRUE);
 }
@@ -138,17 +153,12 @@ void TForm1::FitToText(HWND label) {
     const int length = GetWindowTextLengthW(label);
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
     GetWindowTextW(label, text.data(), length + 1);
-    SIZE size{};
-    {
-        const TWindowDC dc(label);
-        const TSelection font(dc.Get(),
-                              reinterpret_cast<HGDIOBJ>(SendMessageW(label, WM_GETFONT, 0, 0)));
-        GetTextExtentPoint32W(dc.Get(), text.c_str(), length, &size);
-    }
+    text.resize(static_cast<std::size_t>(length));
     RECT rect{};
     GetWindowRect(label, &rect);
-    SetWindowPos(label, nullptr, 0, 0, size.cx, rect.bottom - rect.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(label, nullptr, 0, 0,
+                 TextWidth(text, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0))),
+                 rect.bottom - rect.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // The table's accessible names and descriptions, and each selector's price as its

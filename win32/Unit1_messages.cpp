@@ -59,6 +59,23 @@ LRESULT TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_DRAWITEM:
             OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
             return TRUE;
+        case WM_TIMER:
+            OnTimer(wParam);
+            return 0;
+        case WM_CLOSE:
+            DestroyWindow(window);
+            return 0;
+        case WM_DESTROY:
+            PostQuitMessage(0);
+            return 0;
+        default:
+            return HandleGeometry(message, wParam, lParam);
+    }
+}
+
+// The messages that move or resize what the window shows.
+LRESULT TForm1::HandleGeometry(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
         case WM_SIZE:
             UpdateScrollBars(window, ScaledExtent());
             return 0;
@@ -68,21 +85,10 @@ LRESULT TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_MOUSEWHEEL:
         case WM_MOUSEHWHEEL:
-            // Shift turns the wheel sideways, as in most programs.
-            OnMouseWheel(message == WM_MOUSEHWHEEL || (LOWORD(wParam) & MK_SHIFT) ? SB_HORZ : SB_VERT,
-                         GET_WHEEL_DELTA_WPARAM(wParam) * (message == WM_MOUSEHWHEEL ? -1 : 1));
+            OnMouseWheel(message, wParam);
             return 0;
         case WM_DPICHANGED:
             OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
-            return 0;
-        case WM_TIMER:
-            OnTimer(wParam);
-            return 0;
-        case WM_CLOSE:
-            DestroyWindow(window);
-            return 0;
-        case WM_DESTROY:
-            PostQuitMessage(0);
             return 0;
         default:
             return DefDlgProcW(window, message, wParam, lParam);
@@ -96,7 +102,8 @@ void TForm1::OnCommand(HWND control, WORD notification) {
     }
     if (entry->Kind == form::ckRadioButton) {
         SelectorClicked(control);
-    } else if (const THandler handler = handlers[static_cast<std::size_t>(entry - form::FormControls)]) {
+    } else if (const THandler handler =
+                   handlers[static_cast<std::size_t>(entry - form::FormControls)]) {
         (this->*handler)();
     }
 }
@@ -120,11 +127,17 @@ SIZE TForm1::ScaledExtent() const {
     return {Scaled(extent.Width), Scaled(extent.Height)};
 }
 
-void TForm1::OnScroll(int bar, WORD request) { ScrollRequest(window, bar, request, Scaled(ScrollLine)); }
+void TForm1::OnScroll(int bar, WORD request) {
+    ScrollRequest(window, bar, request, Scaled(ScrollLine));
+}
 
-void TForm1::OnMouseWheel(int bar, int delta) {
-    // Turning the wheel away from the user scrolls up (or left).
-    ScrollBy(window, bar, -MulDiv(delta, WheelLines() * Scaled(ScrollLine), WHEEL_DELTA));
+// The wheel away from the user scrolls up; with Shift, or tilted, it scrolls sideways, a tilt to
+// the right to the right.
+void TForm1::OnMouseWheel(UINT message, WPARAM wParam) {
+    const bool tilted = message == WM_MOUSEHWHEEL;
+    const int bar = tilted || (GET_KEYSTATE_WPARAM(wParam) & MK_SHIFT) ? SB_HORZ : SB_VERT;
+    const int towards = tilted ? GET_WHEEL_DELTA_WPARAM(wParam) : -GET_WHEEL_DELTA_WPARAM(wParam);
+    ScrollBy(window, bar, MulDiv(towards, WheelLines() * Scaled(ScrollLine), WHEEL_DELTA));
 }
 
 void TForm1::OnDpiChanged(UINT newDpi, const RECT& suggested) {

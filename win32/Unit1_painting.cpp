@@ -52,8 +52,8 @@ void PaintPicture(HDC dc, const RECT& box, const TPicture& picture, const form::
     info.bmiHeader.biCompression = BI_RGB;
     const int scale = static_cast<int>(dpi);
     SetStretchBltMode(dc, COLORONCOLOR);
-    StretchDIBits(dc, box.left, box.top, MulDiv(width, scale, 96), MulDiv(height, scale, 96), 0,
-                  0, width, height, shown.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+    StretchDIBits(dc, box.left, box.top, MulDiv(width, scale, 96), MulDiv(height, scale, 96), 0, 0,
+                  width, height, shown.data(), &info, DIB_RGB_COLORS, SRCCOPY);
 }
 
 }  // namespace

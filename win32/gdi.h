@@ -32,6 +32,19 @@ private:
     HDC dc;
 };
 
+// A memory device context of the screen's kind, for measuring texts without a window's.
+class TMemoryDC {
+public:
+    TMemoryDC() : dc(CreateCompatibleDC(nullptr)) {}
+    ~TMemoryDC() { DeleteDC(dc); }
+    TMemoryDC(const TMemoryDC&) = delete;
+    TMemoryDC& operator=(const TMemoryDC&) = delete;
+    HDC Get() const { return dc; }
+
+private:
+    HDC dc;
+};
+
 // BeginPaint and EndPaint.
 class TPaintDC {
 public:

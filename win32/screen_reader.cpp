@@ -24,9 +24,9 @@ using TCoCreateInstance = HRESULT(WINAPI*)(REFCLSID, IUnknown*, DWORD, REFIID, v
 
 template <typename T>
 T Function(HMODULE library, const char* name) {
-    return library != nullptr ? reinterpret_cast<T>(reinterpret_cast<void*>(
-                                    GetProcAddress(library, name)))
-                              : nullptr;
+    return library != nullptr
+               ? reinterpret_cast<T>(reinterpret_cast<void*>(GetProcAddress(library, name)))
+               : nullptr;
 }
 
 class TPlatformScreenReader final : public TScreenReader {
@@ -65,7 +65,8 @@ IAccPropServices* TPlatformScreenReader::Properties() {
         ole32 = LoadLibraryW(L"ole32.dll");
         auto initialize = Function<TCoInitializeEx>(ole32, "CoInitializeEx");
         auto create = Function<TCoCreateInstance>(ole32, "CoCreateInstance");
-        comStarted = initialize != nullptr && SUCCEEDED(initialize(nullptr, COINIT_APARTMENTTHREADED));
+        comStarted =
+            initialize != nullptr && SUCCEEDED(initialize(nullptr, COINIT_APARTMENTTHREADED));
         if (comStarted && create != nullptr) {
             create(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
                    properties.OutVoid());
@@ -78,8 +79,8 @@ void TPlatformScreenReader::SetProperty(HWND control, const MSAAPROPID& property
                                         std::wstring_view text) {
     if (IAccPropServices* services = Properties()) {
         const std::wstring terminated(text);
-        services->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
-                                 property, terminated.c_str());
+        services->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, property,
+                                 terminated.c_str());
     }
 }
 

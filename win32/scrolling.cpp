@@ -40,7 +40,8 @@ void SetRange(HWND window, int bar, LONG size) {
     info.fMask = SIF_RANGE | SIF_PAGE;
     info.nMin = 0;
     info.nMax = static_cast<int>(size) - 1;
-    info.nPage = static_cast<UINT>(std::max(LONG{0}, bar == SB_HORZ ? client.right : client.bottom));
+    info.nPage =
+        static_cast<UINT>(std::max(LONG{0}, bar == SB_HORZ ? client.right : client.bottom));
     SetScrollInfo(window, bar, &info, TRUE);
     const int after = GetScrollPos(window, bar);
     if (after != before) {
@@ -58,7 +59,6 @@ void UpdateScrollBars(HWND window, SIZE extent) {
         SetRange(window, SB_VERT, extent.cy);
     }
 }
-
 
 void ScrollBy(HWND window, int bar, int pixels) {
     ScrollTo(window, bar, GetScrollPos(window, bar) + pixels);

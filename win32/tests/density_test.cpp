@@ -194,9 +194,9 @@ void CheckControlsAt(const TRunningForm& running, UINT dpi) {
     }
 
     const TPictures pictures = LoadPictures();
-#define BRIVOLT_CHECK_PICTURE(control, number)                                               \
-    Check(ShowsScaledPicture(running, form::FindControl(#control),                           \
-                             pictures[static_cast<std::size_t>(number - 1)], dpi),           \
+#define BRIVOLT_CHECK_PICTURE(control, number)                                     \
+    Check(ShowsScaledPicture(running, form::FindControl(#control),                 \
+                             pictures[static_cast<std::size_t>(number - 1)], dpi), \
           #control " scaled by whole pixels" + at);
     BRIVOLT_FORM_PICTURES(BRIVOLT_CHECK_PICTURE)
 #undef BRIVOLT_CHECK_PICTURE

@@ -118,7 +118,8 @@ long Colourfulness(const TRunningForm& running, std::string_view name) {
     long pixels = 0;
     for (const uint32_t pixel : shown) {
         const int channels[] = {static_cast<int>(pixel >> 16) & 0xFF,
-                                static_cast<int>(pixel >> 8) & 0xFF, static_cast<int>(pixel) & 0xFF};
+                                static_cast<int>(pixel >> 8) & 0xFF,
+                                static_cast<int>(pixel) & 0xFF};
         const auto [low, high] = std::minmax({channels[0], channels[1], channels[2]});
         if ((low + high) / 2 < 230) {
             total += high - low;
@@ -158,8 +159,8 @@ std::vector<SIZE> IconSizesStored(int resource) {
 #pragma pack(pop)
     std::vector<SIZE> sizes;
     HRSRC found = FindResourceW(nullptr, MAKEINTRESOURCEW(resource), RT_GROUP_ICON);
-    const auto* bytes = found ? static_cast<const BYTE*>(LockResource(LoadResource(nullptr, found)))
-                              : nullptr;
+    const auto* bytes =
+        found ? static_cast<const BYTE*>(LockResource(LoadResource(nullptr, found))) : nullptr;
     if (bytes == nullptr) {
         return sizes;
     }
@@ -168,7 +169,8 @@ std::vector<SIZE> IconSizesStored(int resource) {
     for (WORD i = 0; i < directory.Count; ++i) {
         TEntry entry{};
         std::memcpy(&entry, bytes + sizeof directory + i * sizeof entry, sizeof entry);
-        sizes.push_back({entry.Width == 0 ? 256 : entry.Width, entry.Height == 0 ? 256 : entry.Height});
+        sizes.push_back(
+            {entry.Width == 0 ? 256 : entry.Width, entry.Height == 0 ? 256 : entry.Height});
     }
     return sizes;
 }
@@ -204,7 +206,15 @@ void StartState() {
     Equal(outer.top, form::DesignedForm.Top, "window top");
     Equal(client.right, form::DesignedForm.Width, "client width");
     Equal(client.bottom, form::DesignedForm.Height, "client height");
-    // Each icon is one the file holds, at its own size: none is scaled from another.
+    const LONG_PTR style = GetWindowLongPtrW(running.Handle(), GWL_STYLE);
+    Check((style & WS_THICKFRAME) && (style & WS_SYSMENU) && (style & WS_MINIMIZEBOX) &&
+              (style & WS_MAXIMIZEBOX),
+          "sizeable, with system menu, minimise and maximise buttons");
+}
+
+// Each icon is one the file holds, at its own size: none is scaled from another.
+void Icons() {
+    TRunningForm running;
     bool hasMask = false;
     const SIZE small = IconSize(
         reinterpret_cast<HICON>(Send(running.Handle(), WM_GETICON, ICON_SMALL, 0)), hasMask);
@@ -212,15 +222,14 @@ void StartState() {
     Check(windowIcons.size() == 1 && Contains(windowIcons, small),
           "the caption icon is the window icon file's one image, at its size");
     Check(hasMask, "the caption icon has its mask");
-    const SIZE big = IconSize(
-        reinterpret_cast<HICON>(Send(running.Handle(), WM_GETICON, ICON_BIG, 0)), hasMask);
+    const SIZE big =
+        IconSize(reinterpret_cast<HICON>(Send(running.Handle(), WM_GETICON, ICON_BIG, 0)), hasMask);
     Check(Contains(IconSizesStored(IDI_PROGRAM), big), "the program icon is one the file holds");
     Equal(big.cx, GetSystemMetrics(SM_CXICON), "the program icon is the system's icon size");
-    const LONG_PTR style = GetWindowLongPtrW(running.Handle(), GWL_STYLE);
-    Check((style & WS_THICKFRAME) && (style & WS_SYSMENU) && (style & WS_MINIMIZEBOX) &&
-              (style & WS_MAXIMIZEBOX),
-          "sizeable, with system menu, minimise and maximise buttons");
 }
+
+void CheckLabelFont(const TRunningForm& running, const form::TControlEntry& entry, HWND control,
+                    const RECT& rect);
 
 // Every edit, selector, button and label is a standard child window at its rectangle from the
 // shared table, in the form's font; labels take the width of their text. Decorative pictures
@@ -253,6 +262,15 @@ void Layout() {
             Equal(rect.right - rect.left, entry.Rect.Width, name + " width");
             continue;
         }
+        CheckLabelFont(running, entry, control, rect);
+    }
+}
+
+// A label in the form's font at its size, as wide as its text.
+void CheckLabelFont(const TRunningForm& running, const form::TControlEntry& entry, HWND control,
+                    const RECT& rect) {
+    const std::string name(entry.Name);
+    {
         auto* font = reinterpret_cast<HFONT>(Send(control, WM_GETFONT, 0, 0));
         LOGFONTW logFont{};
         GetObjectW(font, sizeof logFont, &logFont);
@@ -472,12 +490,13 @@ void AboutBox() {
 // beside the scouts in the top row, the brown one (Image5) below it.
 void Pictures(const std::wstring& folder) {
     TRunningForm running;
-#define BRIVOLT_CHECK_PICTURE(control, number)                                          \
-    {                                                                                   \
-        const TPicture file = PictureFile(folder, number);                              \
-        Check(!file.Empty(), #control "'s file decodes");                               \
-        Check(ShowsPicture(running, #control, file), #control " shows its own file, "   \
-                                                     "unscaled from the top-left of its box"); \
+#define BRIVOLT_CHECK_PICTURE(control, number)                \
+    {                                                         \
+        const TPicture file = PictureFile(folder, number);    \
+        Check(!file.Empty(), #control "'s file decodes");     \
+        Check(ShowsPicture(running, #control, file), #control \
+              " shows its own file, "                         \
+              "unscaled from the top-left of its box");       \
     }
     BRIVOLT_FORM_PICTURES(BRIVOLT_CHECK_PICTURE)
 #undef BRIVOLT_CHECK_PICTURE
@@ -512,7 +531,8 @@ void PictureNotWhole() {
         if (at != 0) {
             bytes[at] = value;
         }
-        Check(PictureFromBitmap(bytes).Empty(), std::string("a bitmap of ") + what + " is no picture");
+        Check(PictureFromBitmap(bytes).Empty(),
+              std::string("a bitmap of ") + what + " is no picture");
     }
     TPictures pictures = LoadPictures();
     pictures[12] = PictureFromBitmap(stored.first(stored.size() - 4));
@@ -599,12 +619,9 @@ void LabelColours() {
     SetSysColors(1, &element, &original);
 }
 
-// A window smaller than its controls scrolls: each bar spans its own direction's extent, the
-// mouse wheel scrolls down (Shift: sideways), and the controls move with the bars.
-void Scrolling() {
-    TRunningForm running;
+// Each bar spans its own direction's extent of the controls, a page the client area.
+void CheckScrollRanges(const TRunningForm& running) {
     const form::TRect extent = form::ControlsExtent();
-    SetWindowPos(running.Handle(), nullptr, 0, 0, 300, 200, SWP_NOMOVE | SWP_NOZORDER);
     RECT client{};
     GetClientRect(running.Handle(), &client);
     const struct {
@@ -620,8 +637,17 @@ void Scrolling() {
         info.fMask = SIF_ALL;
         GetScrollInfo(running.Handle(), bar, &info);
         Equal(info.nMax - info.nMin + 1, size, std::string(name) + " range: the controls' extent");
-        Equal(static_cast<long long>(info.nPage), page, std::string(name) + " page: the client area");
+        Equal(static_cast<long long>(info.nPage), page,
+              std::string(name) + " page: the client area");
     }
+}
+
+// A window smaller than its controls scrolls, the mouse wheel down (Shift: sideways), and the
+// controls move with the bars.
+void Scrolling() {
+    TRunningForm running;
+    SetWindowPos(running.Handle(), nullptr, 0, 0, 300, 200, SWP_NOMOVE | SWP_NOZORDER);
+    CheckScrollRanges(running);
     const RECT before = ClientRect(running, Control(running, "Kol01"));
     const auto kol01 = [&] { return ClientRect(running, Control(running, "Kol01")); };
     UINT lines = 3;
@@ -668,8 +694,9 @@ void ScreenReader() {
           "дерево 50, глина 30, железо 10, население 1", "the spearmen's price");
     for (const form::TSelector& selector : form::Selectors) {
         const std::vector<TSpoken> said = SpokenOf(running, TSpoken::Description, selector.Name);
-        Check(!said.empty() && said.back().Text == form::PriceWords(army::UnitCatalog[selector.Kind]),
-              std::string(selector.Name) + " is described by its unit's price");
+        Check(
+            !said.empty() && said.back().Text == form::PriceWords(army::UnitCatalog[selector.Kind]),
+            std::string(selector.Name) + " is described by its unit's price");
     }
     for (const form::TControlEntry& entry : form::FormControls) {
         if (entry.AccessibleName.empty()) {
@@ -679,7 +706,8 @@ void ScreenReader() {
         Check(said.size() == 1 && said[0].Text == entry.AccessibleName,
               std::string(entry.Name) + " is named as the form names it");
     }
-    for (const auto& [name, text] : form::examples::ArmyTexts(form::examples::WorkedExamples[1].Army)) {
+    for (const auto& [name, text] :
+         form::examples::ArmyTexts(form::examples::WorkedExamples[1].Army)) {
         SetText(running, name, text);
     }
     Click(running, "Button1");
@@ -709,6 +737,7 @@ int main(int argc, char** argv) {
     const std::wstring pictureFolder = Utf16(argv[1]);
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);  // for the second decoder
     Group("start state", StartState);
+    Group("icons", Icons);
     Group("layout from the shared table", Layout);
     Group("worked examples", WorkedExamples);
     Group("paladin rewrite", PaladinRewrite);
