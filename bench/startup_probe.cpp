@@ -147,7 +147,7 @@ int main(int argc, char* argv[]) {
             s.program.c_str(), Median(s.mappedMilliseconds), Median(s.milliseconds),
             Median(s.peakMiB), Median(s.cpuMilliseconds), Median(s.pageFaults));
     }
-    for (std::size_t i = 1; i < count; ++i) {
+    for (std::size_t i = 1; i < subjects.size(); ++i) {
         PrintRatios(subjects[0], subjects[i]);
     }
     return 0;
