@@ -44,8 +44,10 @@ foreach(line IN LISTS lines)
     endif()
     list(APPEND stack "${name}")
     if(depth EQUAL 0)
-      set(form_widget "${name}")  # the window itself: its geometry and font are the form's
+      set(form_widget "${name}")  # the window itself: its geometry is the form's
       set(${name}_class "")
+    elseif(name STREQUAL "ClientArea")
+      set(${name}_class "")  # the controls' parent: its font is the form's
     endif()
     if(parent STREQUAL "ClientArea")
       list(APPEND controls "${name}")
@@ -175,11 +177,12 @@ inline constexpr TControlEntry FormControls[] = {
 
 # The same controls as X-macro lists, one per kind, so that a window declares its members and
 # binds its handlers from the form instead of retyping the names; and the form's own geometry
-# (where the window opens and its client size) and font size.
+# (where the window opens and its client size) and the font size of its client area.
 if(LIST_OUTPUT)
-  foreach(field x y width height pointsize)
-    if("${${form_widget}_${field}}" STREQUAL "")
-      message(FATAL_ERROR "${FORM}: the form ${form_widget} has no ${field}")
+  foreach(field ${form_widget}_x ${form_widget}_y ${form_widget}_width ${form_widget}_height
+                ClientArea_pointsize)
+    if("${${field}}" STREQUAL "")
+      message(FATAL_ERROR "${FORM}: the form has no ${field}")
     endif()
   endforeach()
   set(lists "")
@@ -213,7 +216,7 @@ if(LIST_OUTPUT)
 // Where the window opens and the size of its client area, in pixels at 96 dots per inch.
 inline constexpr TRect DesignedForm = {${${form_widget}_x}, ${${form_widget}_y}, ${${form_widget}_width}, ${${form_widget}_height}};
 // The font size of every control that does not set its own.
-inline constexpr int FormPointSize = ${${form_widget}_pointsize};
+inline constexpr int FormPointSize = ${ClientArea_pointsize};
 
 }  // namespace form
 ")

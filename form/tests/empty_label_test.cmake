@@ -14,13 +14,13 @@ file(WRITE "${WORK}/form.ui" [=[<?xml version="1.0" encoding="UTF-8"?>
     <height>200</height>
    </rect>
   </property>
-  <property name="font">
-   <font>
-    <pointsize>8</pointsize>
-   </font>
-  </property>
   <widget class="QScrollArea" name="ScrollBox">
    <widget class="QWidget" name="ClientArea">
+    <property name="font">
+     <font>
+      <pointsize>8</pointsize>
+     </font>
+    </property>
     <widget class="QLabel" name="Image2">
      <property name="geometry">
       <rect>
