@@ -145,11 +145,38 @@ void CheckOpenedAt(const TRunningForm& running, UINT dpi) {
     Equal(client.bottom, AtDensity(form::DesignedForm.Height, dpi), "client height" + at);
 }
 
+// The font asked for at its point size for the density; each size and weight drawn once: the
+// face drawn is the one asked for, and so is its size wherever the face has it. Where it has
+// not, GDI draws the nearest size below or a whole multiple of one.
+void CheckFontAt(const form::TControlEntry& entry, HWND control, HFONT font, UINT dpi,
+                 std::set<std::pair<int, bool>>& fontsSeen) {
+    static const std::set<int> faceHeights = CharacterHeightsOfFace();
+    const std::string at = " at " + std::to_string(dpi) + " dpi";
+    const std::string name = std::string(entry.Name) + at;
+    const int points = entry.PointSize != 0 ? entry.PointSize : form::FormPointSize;
+    const int characterHeight = (points * static_cast<int>(dpi) + 36) / 72;
+    LOGFONTW asked{};
+    GetObjectW(font, sizeof asked, &asked);
+    Equal(Utf8(asked.lfFaceName), "MS Sans Serif", name + " face");
+    Equal(-asked.lfHeight, characterHeight, name + " character height asked");
+    Equal(asked.lfWeight, entry.Bold ? FW_BOLD : FW_NORMAL, name + " weight");
+    if (!fontsSeen.insert({points, entry.Bold}).second) {
+        return;
+    }
+    const TDrawn drawn = DrawnFont(control, font);
+    Equal(drawn.Face, "MS Sans Serif", name + " face drawn");
+    if (faceHeights.contains(characterHeight)) {
+        Equal(drawn.CharacterHeight, characterHeight, name + " character height drawn");
+    } else if (drawn.CharacterHeight != characterHeight) {
+        std::printf("note: %d pt%s%s: MS Sans Serif has no %d px size here, drawn at %d px\n",
+                    points, entry.Bold ? " bold" : "", at.c_str(), characterHeight,
+                    drawn.CharacterHeight);
+    }
+}
+
 // The one body for every density and either way of reaching it.
 void CheckControlsAt(const TRunningForm& running, UINT dpi) {
     const std::string at = " at " + std::to_string(dpi) + " dpi";
-
-    static const std::set<int> faceHeights = CharacterHeightsOfFace();
     std::set<std::pair<int, bool>> fontsSeen;
     for (const form::TControlEntry& entry : form::FormControls) {
         const std::string name = std::string(entry.Name) + at;
@@ -170,27 +197,7 @@ void CheckControlsAt(const TRunningForm& running, UINT dpi) {
         if (entry.Kind == form::ckPicture) {
             continue;
         }
-        const int points = entry.PointSize != 0 ? entry.PointSize : form::FormPointSize;
-        const int characterHeight = (points * static_cast<int>(dpi) + 36) / 72;
-        LOGFONTW asked{};
-        GetObjectW(font, sizeof asked, &asked);
-        Equal(Utf8(asked.lfFaceName), "MS Sans Serif", name + " face");
-        Equal(-asked.lfHeight, characterHeight, name + " character height asked");
-        Equal(asked.lfWeight, entry.Bold ? FW_BOLD : FW_NORMAL, name + " weight");
-        if (!fontsSeen.insert({points, entry.Bold}).second) {
-            continue;
-        }
-        // The face drawn is the one asked for, and so is its size wherever the face has it.
-        // Where it has not, GDI draws the nearest size below or a whole multiple of one.
-        const TDrawn drawn = DrawnFont(control, font);
-        Equal(drawn.Face, "MS Sans Serif", name + " face drawn");
-        if (faceHeights.contains(characterHeight)) {
-            Equal(drawn.CharacterHeight, characterHeight, name + " character height drawn");
-        } else if (drawn.CharacterHeight != characterHeight) {
-            std::printf("note: %d pt%s%s: MS Sans Serif has no %d px size here, drawn at %d px\n",
-                        points, entry.Bold ? " bold" : "", at.c_str(), characterHeight,
-                        drawn.CharacterHeight);
-        }
+        CheckFontAt(entry, control, font, dpi, fontsSeen);
     }
 
     const TPictures pictures = LoadPictures();
