@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Times how long a program takes from start until its window is shown and painted, and how much
-// memory it peaks at, against a second program, alternating the two.
-// Usage: startup_probe RUNS PROGRAM CAPTION BASELINE BASELINE_CAPTION   (with DISPLAY set)
+// memory it peaks at, against one or more yardsticks, taking turns.
+// Usage: startup_probe RUNS PROGRAM CAPTION BASELINE BASELINE_CAPTION [BASELINE CAPTION]...
+//        (with DISPLAY set)
 #include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
@@ -64,45 +66,79 @@ double Median(std::vector<double> values) {
 
 }  // namespace
 
+// A window can go away between listing the windows and reading one of them (wine makes and
+// drops hidden ones at any time): such a window is skipped, not the run ended.
+int IgnoreVanishedWindows(Display*, XErrorEvent* error) {
+    if (error->error_code == BadWindow || error->error_code == BadDrawable ||
+        error->error_code == BadMatch) {
+        return 0;
+    }
+    std::fprintf(stderr, "X error %d\n", error->error_code);
+    std::exit(1);
+}
+
+// Each run of the program against the yardstick's run next to it, which shared the machine's
+// state: their ratios show the spread that one pair of medians hides.
+void PrintRatios(const TSubject& program, const TSubject& yardstick) {
+    const double time = Median(program.milliseconds), baseTime = Median(yardstick.milliseconds);
+    const double memory = Median(program.peakMiB), baseMemory = Median(yardstick.peakMiB);
+    std::vector<double> pairRatios;
+    for (std::size_t i = 0; i < program.milliseconds.size(); ++i) {
+        pairRatios.push_back(program.milliseconds[i] / yardstick.milliseconds[i]);
+    }
+    std::sort(pairRatios.begin(), pairRatios.end());
+    const std::size_t quarter = pairRatios.size() / 4;
+    std::printf("against %s:\n  time ratio %.3f   memory difference %+.2f MiB\n",
+                yardstick.program.c_str(), time / baseTime, memory - baseMemory);
+    std::printf("  run-by-run time ratio: median %.3f, middle half %.3f to %.3f\n",
+                Median(pairRatios), pairRatios[quarter],
+                pairRatios[pairRatios.size() - 1 - quarter]);
+}
+
+// Every subject once to warm the file cache, not counted; then `runs` rounds.
+bool MeasureAll(Display* display, std::vector<TSubject>& subjects, int runs) {
+    for (TSubject& subject : subjects) {
+        MeasureOnce(display, subject);  // warm the file cache; not counted
+        subject = TSubject{subject.program, subject.caption, {}, {}, {}, {}, {}};
+    }
+    const std::size_t count = subjects.size();
+    for (int run = 0; run < runs; ++run) {
+        // Take turns in a rotating order, so that none always follows another.
+        for (std::size_t i = 0; i < count; ++i) {
+            TSubject& subject = subjects[(static_cast<std::size_t>(run) + i) % count];
+            if (!MeasureOnce(display, subject)) {
+                std::fprintf(stderr, "a run of %s failed\n", subject.program.c_str());
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 int main(int argc, char* argv[]) {
-    if (argc != 6) {
-        std::fprintf(stderr, "usage: %s RUNS PROGRAM CAPTION BASELINE BASELINE_CAPTION\n", argv[0]);
+    if (argc < 6 || argc % 2 != 0) {
+        std::fprintf(stderr,
+                     "usage: %s RUNS PROGRAM CAPTION BASELINE BASELINE_CAPTION "
+                     "[BASELINE CAPTION]...\n",
+                     argv[0]);
         return 2;
     }
     const int runs = std::max(1, std::stoi(argv[1]));
-    TSubject subjects[2];
-    subjects[0].program = argv[2];
-    subjects[0].caption = argv[3];
-    subjects[1].program = argv[4];
-    subjects[1].caption = argv[5];
+    std::vector<TSubject> subjects(static_cast<std::size_t>(argc - 2) / 2);
+    for (std::size_t i = 0; i < subjects.size(); ++i) {
+        subjects[i].program = argv[2 + 2 * i];
+        subjects[i].caption = argv[3 + 2 * i];
+    }
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) {
         std::fputs("cannot open the X display\n", stderr);
         return 1;
     }
-    MeasureOnce(display, subjects[0]);  // warm the file cache; not counted
-    MeasureOnce(display, subjects[1]);
-    for (TSubject& subject : subjects) {
-        subject.milliseconds.clear();
-        subject.peakMiB.clear();
-        subject.cpuMilliseconds.clear();
-        subject.pageFaults.clear();
-        subject.mappedMilliseconds.clear();
-    }
-    for (int run = 0; run < runs; ++run) {
-        // Alternate which goes first, so neither always follows the other.
-        for (int i = 0; i < 2; ++i) {
-            if (!MeasureOnce(display, subjects[(run + i) % 2])) {
-                std::fprintf(stderr, "a run of %s failed\n",
-                             subjects[(run + i) % 2].program.c_str());
-                return 1;
-            }
-        }
+    XSetErrorHandler(IgnoreVanishedWindows);
+    if (!MeasureAll(display, subjects, runs)) {
+        return 1;
     }
     XCloseDisplay(display);
-    const double time = Median(subjects[0].milliseconds),
-                 baseTime = Median(subjects[1].milliseconds);
-    const double memory = Median(subjects[0].peakMiB), baseMemory = Median(subjects[1].peakMiB);
     std::printf("%d runs each, medians\n", runs);
     for (const TSubject& s : subjects) {
         std::printf(
@@ -111,18 +147,8 @@ int main(int argc, char* argv[]) {
             s.program.c_str(), Median(s.mappedMilliseconds), Median(s.milliseconds),
             Median(s.peakMiB), Median(s.cpuMilliseconds), Median(s.pageFaults));
     }
-    // Each run and the baseline run next to it shared the machine's state; their ratios show
-    // the spread that one pair of medians hides.
-    std::vector<double> pairRatios;
-    for (std::size_t i = 0; i < subjects[0].milliseconds.size(); ++i) {
-        pairRatios.push_back(subjects[0].milliseconds[i] / subjects[1].milliseconds[i]);
+    for (std::size_t i = 1; i < subjects.size(); ++i) {
+        PrintRatios(subjects[0], subjects[i]);
     }
-    std::sort(pairRatios.begin(), pairRatios.end());
-    const std::size_t quarter = pairRatios.size() / 4;
-    std::printf("time ratio %.3f   memory difference %+.2f MiB\n", time / baseTime,
-                memory - baseMemory);
-    std::printf("run-by-run time ratio: median %.3f, middle half %.3f to %.3f\n",
-                Median(pairRatios), pairRatios[quarter],
-                pairRatios[pairRatios.size() - 1 - quarter]);
     return 0;
 }

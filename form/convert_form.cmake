@@ -113,8 +113,9 @@ foreach(name IN LISTS controls)
     set(kind ckEdit)
   elseif(class STREQUAL "QFrame")
     set(kind ckLine)
-  elseif(class STREQUAL "QLabel" AND "${${name}_text}" STREQUAL "")
-    set(kind ckPicture)  # a label without a text only holds a picture
+  elseif(class STREQUAL "QLabel" AND "${${name}_text}" STREQUAL "" AND name MATCHES "^Image([0-9]+)$")
+    set(kind ckPicture)  # ImageN without a text holds picture N
+    list(APPEND picture_numbers "${CMAKE_MATCH_1}")
   elseif(class STREQUAL "QLabel")
     set(kind ckLabel)
   else()
@@ -135,6 +136,7 @@ foreach(name IN LISTS controls)
       set(${name}_${flag} false)
     endif()
   endforeach()
+  list(APPEND ${kind}_controls "${name}")
   cpp_string("${name}" quoted_name)
   cpp_string("${${name}_text}" quoted_text)
   cpp_string("${${name}_name}" quoted_accessible_name)
@@ -191,3 +193,35 @@ inline constexpr int FormPointSize = @form_point_size@;
 
 }  // namespace form
 ")
+
+# The same controls as X-macro lists, one per kind, so that a window declares its members and
+# binds its handlers from the form instead of retyping the names.
+if(LIST_OUTPUT)
+  set(lists "")
+  foreach(kind ckLabel ckEdit ckRadioButton ckButton ckPicture ckLine)
+    string(TOUPPER "${kind}" macro)
+    string(REGEX REPLACE "^CK" "BRIVOLT_FORM_" macro "${macro}")
+    string(APPEND lists "#define ${macro}S(X)")
+    set(index 0)
+    foreach(name IN LISTS ${kind}_controls)
+      if(kind STREQUAL "ckPicture")
+        list(GET picture_numbers ${index} number)
+        string(APPEND lists " \\\n    X(${name}, ${number})")
+        math(EXPR index "${index} + 1")
+      else()
+        string(APPEND lists " \\\n    X(${name})")
+      endif()
+    endforeach()
+    string(APPEND lists "\n\n")
+  endforeach()
+  file(CONFIGURE OUTPUT "${LIST_OUTPUT}" @ONLY CONTENT
+"// Generated from the stored form when the program is built: edit the form, not this file.
+#pragma once
+
+#include \"form/control_entry.h\"
+
+// The form's controls by kind, in its order of declaration. Pictures carry their number:
+// ImageN shows picture N. The selectors and buttons run the handler named after them with
+// Click appended.
+@lists@")
+endif()

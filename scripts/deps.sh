@@ -11,8 +11,9 @@ declare -A groups=(
   # The model and the form layer, with a compiler alone.
   [build]="cmake ninja-build g++ pkg-config"
   # The Qt window.
-  [window]="qt6-base-dev qt6-base-dev-tools libgl-dev libjpeg62-turbo-dev libfontconfig-dev
-            fonts-dejavu-extra"
+  [window]="qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev fonts-dejavu-extra"
+  # Decoding the pictures: the Qt window at start, the Windows build on the build machine.
+  [jpeg]="libjpeg62-turbo-dev"
   # The model's tests: GoogleTest, and MPFR as the arithmetic's oracle.
   [model-tests]="libgtest-dev libmpfr-dev"
   # The window's tests and checks: Qt's private accessibility header, a virtual X server, the
@@ -23,7 +24,8 @@ declare -A groups=(
   [benchmarks]="libbenchmark-dev"
   # The same figures from clang.
   [clang]="clang"
-  # The Windows program, cross-built, and its installer.
+  # The Windows program, cross-built, and its installer; its pictures are decoded by a tool
+  # built with the build machine's own compiler.
   [windows]="g++-mingw-w64-x86-64-posix nsis"
   # Running Windows programs: wine with its own fonts on a virtual X server, in a prefix whose
   # Russian locale is compiled from the locales package's sources.
@@ -39,19 +41,18 @@ declare -A groups=(
   [screenshot]="openbox xdotool imagemagick"
   [orca]="orca speech-dispatcher espeak-ng at-spi2-core dbus xvfb xdotool openbox python3"
   [pictures]="imagemagick"
+  # The web page: emscripten, node for the build's tools and npm for the test tools, python3
+  # with fontTools, Brotli and Pillow for its font, pictures and icons from wine's bitmap font
+  # and the JPEGs, GoogleTest's sources for the wasm model's tests, Chromium for the page's
+  # tests, and the certificate authorities npm's registry is reached through.
+  [web]="emscripten nodejs npm chromium python3 python3-fonttools python3-brotli python3-pil
+         fonts-wine googletest ca-certificates"
   # The fresh-root check, on the machine that runs it.
   [fresh-root]="mmdebstrap"
 )
-# The web page: emscripten, node to run the build's tools, python3 with fontTools and Pillow for
-# its font, pictures and icons, wine's bitmap font, GoogleTest's sources for the wasm model's tests,
-# Chromium for the page's tests, npm for the test
-# tools. A machine whose nodejs brings its own npm (and refuses Debian's) keeps that one.
-web_npm=npm
-if command -v npm >/dev/null && ! dpkg-query -W -f='${Status}' npm 2>/dev/null | grep -q "ok installed"; then
-  web_npm=""
-fi
-groups[web]="${groups[build]} emscripten nodejs ${web_npm} chromium python3 python3-fonttools googletest
-             python3-brotli python3-pil fonts-wine"
+groups[window]+=" ${groups[jpeg]}"
+groups[windows]+=" ${groups[jpeg]}"
+groups[web]+=" ${groups[build]}"
 groups[run]="${groups[build]} ${groups[window]}"
 groups[test]="${groups[run]} ${groups[model-tests]} ${groups[window-tests]} ${groups[benchmarks]}
               ${groups[clang]} ${groups[windows]} ${groups[wine]} ${groups[aarch64]}
@@ -71,6 +72,10 @@ for group in "$@"; do
   packages+=("${more[@]}")
 done
 mapfile -t packages < <(printf '%s\n' "${packages[@]}" | sort -u)
+# A nodejs that brings its own npm (and conflicts with Debian's) keeps that one.
+if command -v npm >/dev/null && ! dpkg-query -W -f='${Status}' npm 2>/dev/null | grep -q "ok installed"; then
+  mapfile -t packages < <(printf '%s\n' "${packages[@]}" | grep -vx npm)
+fi
 
 if $list; then
   printf '%s\n' "${packages[@]}"

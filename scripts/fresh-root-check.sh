@@ -66,7 +66,13 @@ mmdebstrap --quiet --variant=apt --skip=essential/unlink \
   --setup-hook="sync-in '$deb_cache' /var/cache/apt/archives" \
   --customize-hook="sync-out /var/cache/apt/archives '$deb_cache'" \
   bookworm "$root" - <<<"$sources"
+# This machine's own network set-up, as a new machine on the same network has it: its name
+# servers, and the certificate authorities added to it locally (the ca-certificates package
+# takes them in when it is installed), which the way to npm's registry may need.
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+if [[ -d /usr/local/share/ca-certificates ]]; then
+  cp -r /usr/local/share/ca-certificates/. "$root/usr/local/share/ca-certificates/"
+fi
 phase_done "root"
 
 git clone --quiet --no-local --no-checkout . "$root/root/brivolt"
@@ -77,6 +83,9 @@ echo "== fresh root: the clone is at $(git log -1 --format='%h %s' "$commit")"
 inner='set -eu
 export DEBIAN_FRONTEND=noninteractive
 start=$(date +%s)
+# apt downloads as its own user, into the cache that is kept between runs.
+chown _apt:root /var/cache/apt/archives/partial
+chmod 700 /var/cache/apt/archives/partial
 apt-get update -qq
 apt-get install -y -qq --no-install-recommends git >/dev/null
 echo "fresh root: git installed in $(( $(date +%s) - start )) s"

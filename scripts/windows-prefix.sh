@@ -17,11 +17,22 @@ windows_prefix() {
   export LOCPATH=$scratch/locale
   export LC_CTYPE=ru_RU.UTF-8 2>/dev/null
   export WINEPREFIX=$scratch/prefix WINEDEBUG=${WINEDEBUG:--all}
+  # A server that does not stop within its bound fails the set-up rather than hanging it.
   xvfb-run --auto-servernum --server-args="-nolisten tcp" bash -c '
     /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1
-    /usr/lib/wine/wineserver -w'
+    timeout 120 /usr/lib/wine/wineserver -w' ||
+    { echo "windows_prefix: the new prefix's wine server did not stop" >&2; return 1; }
   # Debian's wine looks for its own fonts (fonts-wine) in a folder it never finds, so it has no
   # MS Sans Serif and no Tahoma and takes a wider host font instead. In the prefix's own font
   # folder it finds them, as Windows finds its own.
   cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+}
+
+# Stops the wine server of the prefix windows_prefix made under SCRATCH, and only that one: before
+# the prefix exists there is nothing to stop, and no other prefix's server is touched.
+windows_prefix_stop() {
+  local scratch=$1
+  [[ -d $scratch/prefix ]] || return 0
+  WINEPREFIX=$scratch/prefix /usr/lib/wine/wineserver -k 2>/dev/null || true
+  WINEPREFIX=$scratch/prefix timeout 60 /usr/lib/wine/wineserver -w 2>/dev/null || true
 }

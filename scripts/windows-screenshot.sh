@@ -10,15 +10,17 @@ bash scripts/windows-build.sh >/dev/null
 bash scripts/deps.sh wine screenshot
 
 scratch=$(mktemp -d)
-trap '/usr/lib/wine/wineserver -k 2>/dev/null || true; rm -rf "$scratch"' EXIT
 source scripts/windows-prefix.sh
+trap 'windows_prefix_stop "$scratch"; rm -rf "$scratch"' EXIT
 windows_prefix "$scratch"
 
+# The caption as the build wrote it into the one generated header.
+caption=$(sed -n 's/.*FormCaption = "\(.*\)";/\1/p' build/windows/form/generated/program_version.h)
 xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -nolisten tcp" bash -c '
   set -e
   openbox & manager=$!
   /usr/lib/wine/wine64 build/windows/brivolt.exe & program=$!
-  window=$(xdotool search --sync --name "^Brivolt 1.01$" | head -n 1)
+  window=$(xdotool search --sync --name "^$1\$" | head -n 1)
   xdotool windowactivate --sync "$window"
   sleep 1
   # From the first selector: Tab to the button, Tab into the first count, and on through the
@@ -34,5 +36,5 @@ xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -nolisten tcp" ba
   # Destroying the X window from outside leaves wine running, so the program is ended instead.
   kill "$program"
   wait "$program" || true
-  kill "$manager"' "$PWD/docs/windows-screenshot.png"
+  kill "$manager"' "$PWD/docs/windows-screenshot.png" "$caption"
 echo "docs/windows-screenshot.png"

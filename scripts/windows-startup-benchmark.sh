@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time of the Windows program under wine, until its window is shown and painted,
-# against a bare Win32 window with one label, alternating the two on one warm wine server
-# under Xvfb. Prints medians and the ratio. Not a test: the figures depend on the machine.
+# against a bare Win32 window with one label, without a manifest and with the program's own
+# (whose themed controls cost by themselves), taking turns on one warm wine server under Xvfb.
+# Prints medians and both ratios. Not a test: the figures depend on the machine.
 # Usage: scripts/windows-startup-benchmark.sh [RUNS]   (default 21)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,17 +16,21 @@ cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRIVOLT_BUILD_TE
 cmake --build build/bench --target startup_probe
 
 scratch=$(mktemp -d)
-trap '/usr/lib/wine/wineserver -k 2>/dev/null || true; rm -rf "$scratch"' EXIT
 source scripts/windows-prefix.sh
+trap 'windows_prefix_stop "$scratch"; rm -rf "$scratch"' EXIT
 windows_prefix "$scratch"
 # The probe starts a program without arguments: one small launcher for each.
-for program in build/windows/brivolt.exe build/windows/win32/bare_window.exe; do
+for program in build/windows/brivolt.exe build/windows/win32/bare_window.exe \
+  build/windows/win32/bare_window_themed.exe; do
   launcher="$scratch/$(basename "$program" .exe)"
   printf '#!/bin/sh\nexec /usr/lib/wine/wine64 "%s"\n' "$PWD/$program" >"$launcher"
   chmod +x "$launcher"
 done
 
+# The caption as the build wrote it into the one generated header.
+caption=$(sed -n 's/.*FormCaption = "\(.*\)";/\1/p' build/windows/form/generated/program_version.h)
 xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -br" bash -c '
-  /usr/lib/wine/wineserver -p  # one warm server for every run of both programs
-  build/bench/bench/startup_probe "$0" "$1/brivolt" "Brivolt 1.01" \
-    "$1/bare_window" "Bare Win32 window"' "$runs" "$scratch"
+  /usr/lib/wine/wineserver -p  # one warm server for every run of every program
+  build/bench/bench/startup_probe "$0" "$1/brivolt" "$2" \
+    "$1/bare_window" "Bare Win32 window" "$1/bare_window_themed" "Bare Win32 window"' \
+  "$runs" "$scratch" "$caption"

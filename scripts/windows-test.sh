@@ -11,12 +11,12 @@ bash scripts/windows-build.sh
 bash scripts/deps.sh wine
 
 scratch=$(mktemp -d)
+source scripts/windows-prefix.sh
 cleanup() {
-  /usr/lib/wine/wineserver -k 2>/dev/null || true
+  windows_prefix_stop "$scratch"
   rm -rf "$scratch"
 }
 trap cleanup EXIT
-source scripts/windows-prefix.sh
 windows_prefix "$scratch"
 
 # Large enough for the window at 192 dpi, which is twice its designed size.

@@ -1,23 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The calculator's one window on Windows: a window of standard child controls laid out from the
-// shared control table. It only binds its controls to the commands of the form layer.
+// The calculator's one window on Windows, laid out from the shared control table. Its edits,
+// selectors, buttons and labels are standard child controls; its pictures and lines are
+// painted by the window itself. It only binds its controls to the commands of the form layer.
 #pragma once
 
 #include <windows.h>
 
-#include <map>
+#include <array>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "form/commands.h"
 #include "form/control_entry.h"
+#include "form/form_layout.h"
+#include "form_lists.h"  // generated from the stored form
+#include "win32/form_fonts.h"
+#include "win32/gdi.h"
 #include "win32/pictures.h"
+#include "win32/screen_reader.h"
+
+// The window paints its decorative pictures and lines itself; every other control, a named
+// picture included, is a child window that a screen reader finds.
+inline bool IsPainted(const form::TControlEntry& entry) {
+    return entry.Decorative && (entry.Kind == form::ckPicture || entry.Kind == form::ckLine);
+}
 
 class TForm1 final : public form::TControlTexts {
 public:
-    // Creates the window, hidden, with every control, and runs FormCreate.
-    explicit TForm1(const TPictures& pictures);
+    // Creates the window, hidden, with every control, and runs FormCreate. Throws
+    // std::system_error when Windows refuses the window or one of its controls.
+    TForm1(const TPictures& pictures, std::unique_ptr<TScreenReader> screenReader);
     ~TForm1();
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
@@ -27,56 +40,58 @@ public:
     static int ControlId(std::string_view name);
 
     void FormCreate();
-    void Button1Click();  // "Посчитать"
-    void Button2Click();  // "Сброс"
-    void Button3Click();  // "?"
-    void RB01Click();
-    void RB02Click();
-    void RB03Click();
-    void RB04Click();
-    void RB05Click();
-    void RB06Click();
-    void RB07Click();
-    void RB08Click();
-    void RB00Click();
-    void RB10Click();
-    void RB11Click();
-    void RB12Click();
+#define BRIVOLT_DECLARE_HANDLER(name) void name##Click();
+    BRIVOLT_FORM_BUTTONS(BRIVOLT_DECLARE_HANDLER)
+    BRIVOLT_FORM_RADIOBUTTONS(BRIVOLT_DECLARE_HANDLER)
+#undef BRIVOLT_DECLARE_HANDLER
 
     std::string Text(std::string_view control) const override;
     void SetText(std::string_view control, std::string_view text) override;
 
-    // The controls, in the form's order of declaration.
-    HWND RB01{}, RB02{}, RB03{}, RB04{}, RB05{}, RB06{}, RB07{}, RB08{}, RB00{}, RB10{}, RB12{};
-    HWND Label1{}, CostOne2{}, CostOne1{}, CostOne3{}, RB11{}, Button1{}, Label7{};
-    HWND Cost2{}, Cost1{}, Cost3{};
-    HWND Kol01{}, Kol02{}, Kol03{}, Kol04{}, Kol05{}, Kol06{};
-    HWND Kol07{}, Kol08{}, Kol09{}, Kol10{}, Kol11{}, Kol12{};
-    HWND PeopOne{}, PeopAll{};
-    HWND Image1{}, Image2{}, Image3{}, Image4{}, Image5{}, Image6{}, Image7{}, Image8{};
-    HWND Image9{}, Image10{}, Image11{}, Image12{}, Image13{}, Image14{}, Image15{}, Image16{};
-    HWND Label2{}, Button2{}, Kaz{}, Kon{}, Mas{}, Label3{}, Label4{}, Label5{}, Label19{};
-    HWND Time1{}, Time2{}, Time3{}, Label6{}, TimeK0{}, TimeK1{}, TimeK2{};
-    HWND Label11{}, TimeT0{}, TimeT1{}, TimeT2{}, Time0{}, TimeK3{}, TimeT3{};
-    HWND Shape1{}, Label8{}, Label9{}, Label10{}, Label12{}, Label13{}, Shape2{};
-    HWND Image17{}, Image18{}, Image19{}, Label14{}, Label15{}, Button3{};
+    // The controls that are child windows, by the form's names.
+#define BRIVOLT_DECLARE_CONTROL(name) HWND name{};
+    BRIVOLT_FORM_LABELS(BRIVOLT_DECLARE_CONTROL)
+    BRIVOLT_FORM_EDITS(BRIVOLT_DECLARE_CONTROL)
+    BRIVOLT_FORM_RADIOBUTTONS(BRIVOLT_DECLARE_CONTROL)
+    BRIVOLT_FORM_BUTTONS(BRIVOLT_DECLARE_CONTROL)
+#undef BRIVOLT_DECLARE_CONTROL
 
 private:
+    using THandler = void (TForm1::*)();
+    static constexpr int FirstControlId = 100;  // control n of the table gets 100 + n
+    static constexpr UINT_PTR DescribeTimer = 1;
+
+    // Unit1_messages.cpp: the window procedure, a handler per message.
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleGeometry(UINT message, WPARAM wParam, LPARAM lParam);
+    void OnCommand(HWND control, WORD notification);
+    LRESULT OnControlColour(HDC dc, HWND control) const;
+    void OnPaint(HDC dc) const;
+    void OnDrawItem(const DRAWITEMSTRUCT& item) const;
+    void PaintControl(HDC dc, const form::TControlEntry& entry, const RECT& box) const;
+    void OnScroll(int bar, WORD request);
+    void OnMouseWheel(UINT message, WPARAM wParam);
+    void OnDpiChanged(UINT newDpi, const RECT& suggested);
+    void OnTimer(UINT_PTR timer);
 
-    HWND& Member(std::string_view name);
-    const form::TControlEntry* EntryOf(HWND control) const;
+    // Unit1_controls.cpp: the child controls and their layout.
     void CreateControls();
+    void BindControls();
     void LayOut();  // positions, sizes and fonts for the window's current density
     void FitToText(HWND label);
-    HFONT Font(int pointSize, bool bold);
+    int TextWidth(const std::wstring& text, HFONT font) const;
+    // Where a control goes at the current density and scroll position; a label as wide as
+    // `text`.
+    RECT PlacedRect(const form::TControlEntry& entry, const std::wstring& text, HFONT font) const;
+    void DescribeControls();  // for the screen reader, once the window is on the screen
+
+    HWND Control(std::string_view name) const;
+    const form::TControlEntry* EntryOf(HWND control) const;
     int Scaled(int pixels) const;
-    void Command(HWND control, WORD notification);
+    POINT ScrollPosition() const;
+    SIZE ScaledExtent() const;  // of the controls, at the window's density
     void SelectorClicked(HWND selector);
-    void DrawBox(const DRAWITEMSTRUCT& item);
-    void Scroll(int bar, WORD request);
-    void UpdateScrollBars();
 
     HWND window{};
     // The selector whose handler ran last: a click on it runs nothing again. The system
@@ -84,5 +99,8 @@ private:
     HWND shownSelector{};
     UINT dpi = USER_DEFAULT_SCREEN_DPI;
     TPictures pictures;
-    std::map<std::pair<int, bool>, HFONT> fonts;  // by point size and weight, for this dpi
+    std::unique_ptr<TScreenReader> screenReader;
+    std::unique_ptr<TFormFonts> fonts;
+    TMemoryDC measuring;
+    std::array<THandler, std::size(form::FormControls)> handlers{};  // by control index
 };

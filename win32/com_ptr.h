@@ -12,9 +12,11 @@ public:
     TComPtr() = default;
     TComPtr(const TComPtr&) = delete;
     TComPtr& operator=(const TComPtr&) = delete;
-    ~TComPtr() {
+    ~TComPtr() { Reset(); }
+    void Reset() {
         if (object != nullptr) {
             object->Release();
+            object = nullptr;
         }
     }
 

@@ -2,23 +2,25 @@
 #include <windows.h>
 
 #include <commctrl.h>
-#include <objbase.h>
+
+#include <system_error>
 
 #include "win32/Unit1.h"
 #include "win32/message_loop.h"
 #include "win32/pictures.h"
+#include "win32/screen_reader.h"
+#include "win32/text.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int showCommand) {
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);  // for the imaging component
     const INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
-    int exitCode = 0;
-    {
-        TForm1 Form1(DecodePictures());
+    try {
+        TForm1 Form1(LoadPictures(), PlatformScreenReader());
         // As the program was asked to start: normal, maximised or minimised.
         ShowWindow(Form1.Handle(), showCommand);
-        exitCode = RunMessageLoop(Form1.Handle());
+        return RunMessageLoop(Form1.Handle());
+    } catch (const std::system_error& error) {
+        MessageBoxW(nullptr, Utf16(error.what()).c_str(), nullptr, MB_ICONERROR | MB_OK);
+        return 1;
     }
-    CoUninitialize();
-    return exitCode;
 }

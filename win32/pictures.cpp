@@ -3,52 +3,51 @@
 
 #include <windows.h>
 
-#include <wincodec.h>
+#include <algorithm>
+#include <cstring>
 
-#include "win32/com_ptr.h"
 #include "win32/resource_ids.h"
 
-TPicture DecodePicture(std::span<const std::byte> jpeg) {
-    TComPtr<IWICImagingFactory> factory;
-    if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                                IID_IWICImagingFactory, factory.OutVoid()))) {
+namespace {
+
+constexpr LONG MaxSide = 4096;
+
+}  // namespace
+
+TPicture PictureFromBitmap(std::span<const std::byte> resource) {
+    BITMAPINFOHEADER header{};
+    if (resource.size() < sizeof header) {
         return {};
     }
-    TComPtr<IWICStream> stream;
-    TComPtr<IWICBitmapDecoder> decoder;
-    TComPtr<IWICBitmapFrameDecode> frame;
-    TComPtr<IWICFormatConverter> converter;
-    // WIC only reads the buffer.
-    auto* bytes = reinterpret_cast<BYTE*>(const_cast<std::byte*>(jpeg.data()));
-    UINT width = 0;
-    UINT height = 0;
-    if (FAILED(factory->CreateStream(stream.Out())) ||
-        FAILED(stream->InitializeFromMemory(bytes, static_cast<DWORD>(jpeg.size()))) ||
-        FAILED(factory->CreateDecoderFromStream(stream.Get(), nullptr,
-                                                WICDecodeMetadataCacheOnDemand, decoder.Out())) ||
-        FAILED(decoder->GetFrame(0, frame.Out())) ||
-        FAILED(factory->CreateFormatConverter(converter.Out())) ||
-        FAILED(converter->Initialize(frame.Get(), GUID_WICPixelFormat32bppBGRA,
-                                     WICBitmapDitherTypeNone, nullptr, 0.0,
-                                     WICBitmapPaletteTypeCustom)) ||
-        FAILED(converter->GetSize(&width, &height)) || width == 0 || height == 0 || width > 4096 ||
-        height > 4096) {
+    std::memcpy(&header, resource.data(), sizeof header);
+    const LONG height = header.biHeight < 0 ? -header.biHeight : header.biHeight;
+    if (header.biSize != sizeof header || header.biBitCount != 32 ||
+        header.biCompression != BI_RGB || header.biWidth <= 0 || header.biWidth > MaxSide ||
+        height == 0 || height > MaxSide) {
         return {};
     }
     TPicture picture;
-    picture.Width = static_cast<int>(width);
+    picture.Width = static_cast<int>(header.biWidth);
     picture.Height = static_cast<int>(height);
-    picture.Pixels.resize(static_cast<std::size_t>(width) * height);
-    const UINT stride = width * 4;
-    if (FAILED(converter->CopyPixels(nullptr, stride, stride * height,
-                                     reinterpret_cast<BYTE*>(picture.Pixels.data())))) {
-        return {};
+    const std::size_t count = static_cast<std::size_t>(picture.Width) * picture.Height;
+    if (resource.size() - sizeof header < count * sizeof(uint32_t)) {
+        return {};  // cut short: a part of a picture is never shown
+    }
+    picture.Pixels.resize(count);
+    std::memcpy(picture.Pixels.data(), resource.data() + sizeof header, count * sizeof(uint32_t));
+    if (header.biHeight > 0) {  // rows from the bottom
+        for (int y = 0; y < picture.Height / 2; ++y) {
+            std::swap_ranges(picture.Pixels.begin() + y * picture.Width,
+                             picture.Pixels.begin() + (y + 1) * picture.Width,
+                             picture.Pixels.end() - (y + 1) * picture.Width);
+        }
     }
     return picture;
 }
 
-std::span<const std::byte> StoredPicture(int index) {
-    HRSRC resource = FindResourceW(nullptr, MAKEINTRESOURCEW(IDR_PICTURE_FIRST + index), RT_RCDATA);
+std::span<const std::byte> StoredPicture(int number) {
+    HRSRC resource =
+        FindResourceW(nullptr, MAKEINTRESOURCEW(IDR_PICTURE_FIRST + number - 1), RT_BITMAP);
     HGLOBAL loaded = resource != nullptr ? LoadResource(nullptr, resource) : nullptr;
     if (loaded == nullptr) {
         return {};
@@ -57,10 +56,10 @@ std::span<const std::byte> StoredPicture(int index) {
             static_cast<std::size_t>(SizeofResource(nullptr, resource))};
 }
 
-TPictures DecodePictures() {
+TPictures LoadPictures() {
     TPictures pictures;
-    for (int i = 0; i < PictureCount; ++i) {
-        pictures[static_cast<std::size_t>(i)] = DecodePicture(StoredPicture(i));
+    for (int number = 1; number <= PictureCount; ++number) {
+        pictures[static_cast<std::size_t>(number - 1)] = PictureFromBitmap(StoredPicture(number));
     }
     return pictures;
 }

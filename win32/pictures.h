@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window's nineteen pictures: JPEG files in the program's resources, decoded by the Windows
-// Imaging Component.
+// The window's pictures: decoded when the program is built and stored in its resources as
+// 32-bit bitmaps, which the window paints from memory.
 #pragma once
 
 #include <array>
@@ -9,9 +9,13 @@
 #include <span>
 #include <vector>
 
-inline constexpr int PictureCount = 19;
+#include "form_lists.h"  // generated from the stored form
 
-// 32-bit BGRA pixels, rows from the top; empty when the data could not be decoded.
+#define BRIVOLT_COUNT_PICTURE(name, number) +1
+inline constexpr int PictureCount = 0 BRIVOLT_FORM_PICTURES(BRIVOLT_COUNT_PICTURE);
+#undef BRIVOLT_COUNT_PICTURE
+
+// 32-bit BGRX pixels, rows from the top; empty when the stored bitmap is not whole.
 struct TPicture {
     int Width = 0;
     int Height = 0;
@@ -24,14 +28,16 @@ struct TPicture {
     }
 };
 
-// Image1 … Image19, in that order.
+// Picture 1 … PictureCount at index 0 … PictureCount - 1.
 using TPictures = std::array<TPicture, PictureCount>;
 
-// Needs COM initialised on the calling thread.
-TPicture DecodePicture(std::span<const std::byte> jpeg);
+// A bitmap resource as stored: a BITMAPINFOHEADER and the pixels. Only a 32-bit uncompressed
+// bitmap of at most 4096 pixels a side whose pixels are all there is copied; anything else
+// gives an empty picture.
+TPicture PictureFromBitmap(std::span<const std::byte> resource);
 
-// The bytes of picture `index` (0 for Image1) as stored in the program.
-std::span<const std::byte> StoredPicture(int index);
+// The resource of picture `number` (1 for Image1); empty when the program lacks it.
+std::span<const std::byte> StoredPicture(int number);
 
-// Every picture; a damaged one comes back empty, and its box stays empty.
-TPictures DecodePictures();
+// Every picture; one that is not whole comes back empty, and its box stays empty.
+TPictures LoadPictures();

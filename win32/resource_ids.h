@@ -4,4 +4,4 @@
 
 #define IDI_PROGRAM 1          // the first icon: Windows shows it for the program file
 #define IDI_WINDOW 2           // the caption bar's icon, 18 x 16
-#define IDR_PICTURE_FIRST 101  // Image1 … Image19 as RCDATA, 101 … 119
+#define IDR_PICTURE_FIRST 101  // picture N as a bitmap, 100 + N

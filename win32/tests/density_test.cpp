@@ -20,6 +20,8 @@
 #include <vector>
 
 #include "form/form_layout.h"
+#include "form_lists.h"  // generated from the stored form
+#include "win32/Unit1.h"
 #include "win32/pictures.h"
 #include "win32/tests/checks.h"
 #include "win32/tests/form_driver.h"
@@ -38,12 +40,6 @@ constexpr wchar_t FormFace[] = L"MS Sans Serif";
 // Pixels at 96 dpi on a screen of `dpi`, rounded to the nearest (all table values are positive).
 int AtDensity(int pixels, UINT dpi) {
     return (pixels * static_cast<int>(dpi) + DesignedDpi / 2) / DesignedDpi;
-}
-
-RECT DesignedWindowAt(UINT dpi) {
-    const int left = AtDensity(214, dpi);
-    const int top = AtDensity(165, dpi);
-    return {left, top, left + AtDensity(664, dpi), top + AtDensity(536, dpi)};
 }
 
 // The character heights (cell height less internal leading) at which the face exists as drawn,
@@ -99,13 +95,14 @@ int TextWidth(HWND control, HFONT font) {
 // Whole factors: each picture pixel is a factor × factor block. Other factors: every shown pixel
 // is the colour of a picture pixel next to where it maps back to, so the picture is scaled by
 // repeating pixels and never blended. Where the picture does not reach, the background.
-bool ShowsScaledPicture(HWND box, const TPicture& picture, UINT dpi) {
-    RECT client{};
-    GetClientRect(box, &client);
-    const std::vector<uint32_t> shown = BoxPixels(box, client.right, client.bottom);
+bool ShowsScaledPicture(const TRunningForm& running, const form::TControlEntry& box,
+                        const TPicture& picture, UINT dpi) {
+    const RECT area = PaintedRect(running, box, dpi);
+    const RECT client = {0, 0, area.right - area.left, area.bottom - area.top};
+    const std::vector<uint32_t> shown = ShownPixels(running, box, dpi);
     const uint32_t background = AsPixel(GetSysColor(COLOR_MENU));
-    const int width = std::min(picture.Width, 17);
-    const int height = std::min(picture.Height, 17);
+    const int width = std::min(picture.Width, box.Rect.Width);
+    const int height = std::min(picture.Height, box.Rect.Height);
     const bool whole = dpi % DesignedDpi == 0;
     for (int y = 0; y < client.bottom; ++y) {
         for (int x = 0; x < client.right; ++x) {
@@ -135,63 +132,86 @@ bool ShowsScaledPicture(HWND box, const TPicture& picture, UINT dpi) {
     return true;
 }
 
-// The one body for every density and either way of reaching it.
-void CheckWindowAt(const TRunningForm& running, UINT dpi, const RECT& outer) {
+// Started there, the window opens at the form's place and with its client size, scaled.
+void CheckOpenedAt(const TRunningForm& running, UINT dpi) {
     const std::string at = " at " + std::to_string(dpi) + " dpi";
     RECT window{};
     GetWindowRect(running.Handle(), &window);
-    Equal(window.left, outer.left, "window left" + at);
-    Equal(window.top, outer.top, "window top" + at);
-    Equal(window.right - window.left, outer.right - outer.left, "outer width" + at);
-    Equal(window.bottom - window.top, outer.bottom - outer.top, "outer height" + at);
+    RECT client{};
+    GetClientRect(running.Handle(), &client);
+    Equal(window.left, AtDensity(form::DesignedWindow.Left, dpi), "window left" + at);
+    Equal(window.top, AtDensity(form::DesignedWindow.Top, dpi), "window top" + at);
+    Equal(client.right, AtDensity(form::DesignedClientArea.Width, dpi), "client width" + at);
+    Equal(client.bottom, AtDensity(form::DesignedClientArea.Height, dpi), "client height" + at);
+}
 
+// The font asked for at its point size for the density; each size and weight drawn once: the
+// face drawn is the one asked for, and so is its size wherever the face has it. Where it has
+// not, GDI draws the nearest size below or a whole multiple of one.
+void CheckFontAt(const form::TControlEntry& entry, HWND control, HFONT font, UINT dpi,
+                 std::set<std::pair<int, bool>>& fontsSeen) {
     static const std::set<int> faceHeights = CharacterHeightsOfFace();
+    const std::string at = " at " + std::to_string(dpi) + " dpi";
+    const std::string name = std::string(entry.Name) + at;
+    const int points = entry.PointSize != 0 ? entry.PointSize : form::FormPointSize;
+    const int characterHeight = (points * static_cast<int>(dpi) + 36) / 72;
+    LOGFONTW asked{};
+    GetObjectW(font, sizeof asked, &asked);
+    Equal(Utf8(asked.lfFaceName), "MS Sans Serif", name + " face");
+    Equal(-asked.lfHeight, characterHeight, name + " character height asked");
+    Equal(asked.lfWeight, entry.Bold ? FW_BOLD : FW_NORMAL, name + " weight");
+    if (!fontsSeen.insert({points, entry.Bold}).second) {
+        return;
+    }
+    const TDrawn drawn = DrawnFont(control, font);
+    Equal(drawn.Face, "MS Sans Serif", name + " face drawn");
+    if (faceHeights.contains(characterHeight)) {
+        Equal(drawn.CharacterHeight, characterHeight, name + " character height drawn");
+    } else if (drawn.CharacterHeight != characterHeight) {
+        std::printf("note: %d pt%s%s: MS Sans Serif has no %d px size here, drawn at %d px\n",
+                    points, entry.Bold ? " bold" : "", at.c_str(), characterHeight,
+                    drawn.CharacterHeight);
+    }
+}
+
+// The one body for every density and either way of reaching it.
+void CheckControlsAt(const TRunningForm& running, UINT dpi) {
+    const std::string at = " at " + std::to_string(dpi) + " dpi";
     std::set<std::pair<int, bool>> fontsSeen;
     for (const form::TControlEntry& entry : form::FormControls) {
         const std::string name = std::string(entry.Name) + at;
+        if (IsPainted(entry)) {
+            continue;  // painted by the window: their pixels are checked below
+        }
         HWND control = Control(running, entry.Name);
         const RECT rect = ClientRect(running, control);
         Equal(rect.left, AtDensity(entry.Rect.Left, dpi), name + " left");
         Equal(rect.top, AtDensity(entry.Rect.Top, dpi), name + " top");
         Equal(rect.bottom - rect.top, AtDensity(entry.Rect.Height, dpi), name + " height");
-        auto* font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+        auto* font = reinterpret_cast<HFONT>(Send(control, WM_GETFONT, 0, 0));
         if (entry.Kind == form::ckLabel) {
             Equal(rect.right - rect.left, TextWidth(control, font), name + " width of its text");
         } else {
             Equal(rect.right - rect.left, AtDensity(entry.Rect.Width, dpi), name + " width");
         }
-        if (entry.Kind == form::ckPicture || entry.Kind == form::ckLine) {
+        if (entry.Kind == form::ckPicture) {
             continue;
         }
-        const int points = entry.PointSize != 0 ? entry.PointSize : 8;
-        const int characterHeight = (points * static_cast<int>(dpi) + 36) / 72;
-        LOGFONTW asked{};
-        GetObjectW(font, sizeof asked, &asked);
-        Equal(Utf8(asked.lfFaceName), "MS Sans Serif", name + " face");
-        Equal(-asked.lfHeight, characterHeight, name + " character height asked");
-        Equal(asked.lfWeight, entry.Bold ? FW_BOLD : FW_NORMAL, name + " weight");
-        if (!fontsSeen.insert({points, entry.Bold}).second) {
-            continue;
-        }
-        // The face drawn is the one asked for, and so is its size wherever the face has it.
-        // Where it has not, GDI draws the nearest size below or a whole multiple of one.
-        const TDrawn drawn = DrawnFont(control, font);
-        Equal(drawn.Face, "MS Sans Serif", name + " face drawn");
-        if (faceHeights.contains(characterHeight)) {
-            Equal(drawn.CharacterHeight, characterHeight, name + " character height drawn");
-        } else if (drawn.CharacterHeight != characterHeight) {
-            std::printf("note: %d pt%s%s: MS Sans Serif has no %d px size here, drawn at %d px\n",
-                        points, entry.Bold ? " bold" : "", at.c_str(), characterHeight,
-                        drawn.CharacterHeight);
-        }
+        CheckFontAt(entry, control, font, dpi, fontsSeen);
     }
 
-    const TPictures pictures = DecodePictures();
-    for (int i = 0; i < PictureCount; ++i) {
-        const std::string name = "Image" + std::to_string(i + 1);
-        Check(
-            ShowsScaledPicture(Control(running, name), pictures[static_cast<std::size_t>(i)], dpi),
-            name + " scaled by whole pixels" + at);
+    const TPictures pictures = LoadPictures();
+#define BRIVOLT_CHECK_PICTURE(control, number)                                     \
+    Check(ShowsScaledPicture(running, form::FindControl(#control),                 \
+                             pictures[static_cast<std::size_t>(number - 1)], dpi), \
+          #control " scaled by whole pixels" + at);
+    BRIVOLT_FORM_PICTURES(BRIVOLT_CHECK_PICTURE)
+#undef BRIVOLT_CHECK_PICTURE
+    for (const char* line : {"Shape1", "Shape2"}) {
+        const form::TControlEntry& entry = form::FindControl(line);
+        const std::vector<uint32_t> shown = ShownPixels(running, entry, dpi);
+        Check(std::all_of(shown.begin(), shown.end(), [](uint32_t pixel) { return pixel == 0; }),
+              std::string(line) + " is a black line of its scaled size" + at);
     }
 }
 
@@ -201,7 +221,8 @@ void Started(UINT dpi) {
     }
     TRunningForm running;
     Equal(static_cast<long long>(GetDpiForWindow(running.Handle())), dpi, "the window's density");
-    CheckWindowAt(running, dpi, DesignedWindowAt(dpi));
+    CheckOpenedAt(running, dpi);
+    CheckControlsAt(running, dpi);
 }
 
 // Moved across the densities and back, in one window: each move lays it out anew, with fonts
@@ -214,13 +235,15 @@ void Moved() {
     std::vector<UINT> route(std::begin(Densities), std::end(Densities));
     route.push_back(DesignedDpi);
     for (const UINT dpi : route) {
-        const RECT designed = DesignedWindowAt(dpi);
         // A suggestion away from the designed place, so that taking it shows.
-        const RECT suggested = {100, 50, 100 + designed.right - designed.left,
-                                50 + designed.bottom - designed.top};
-        SendMessageW(running.Handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
-                     reinterpret_cast<LPARAM>(&suggested));
-        CheckWindowAt(running, dpi, suggested);
+        const RECT suggested = {100, 50, 100 + AtDensity(700, dpi), 50 + AtDensity(560, dpi)};
+        Send(running.Handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+             reinterpret_cast<LPARAM>(&suggested));
+        RECT window{};
+        GetWindowRect(running.Handle(), &window);
+        const std::string at = " at " + std::to_string(dpi) + " dpi";
+        Check(EqualRect(&window, &suggested) != FALSE, "the window takes the suggested frame" + at);
+        CheckControlsAt(running, dpi);
     }
 }
 

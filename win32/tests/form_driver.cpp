@@ -1,53 +1,104 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "win32/tests/form_driver.h"
 
-#include <objbase.h>
-
 #include <algorithm>
-#include <span>
+#include <cstdio>
+#include <memory>
 
+#include "form/form_layout.h"
 #include "win32/Unit1.h"
 #include "win32/message_loop.h"
-#include "win32/pictures.h"
+#include "win32/screen_reader.h"
+#include "win32/tests/checks.h"
 #include "win32/text.h"
 
-TRunningForm::TRunningForm(bool damageWood) : damageWood(damageWood) {
+// Writes down what the window would have told the screen reader.
+class TRecordingScreenReader final : public TScreenReader {
+public:
+    explicit TRecordingScreenReader(TRunningForm& running) : running(running) {}
+    void SetName(HWND control, std::wstring_view name) override {
+        Record(TSpoken::Name, control, name);
+    }
+    void SetDescription(HWND control, std::wstring_view description) override {
+        Record(TSpoken::Description, control, description);
+    }
+    void Notify(HWND source, std::wstring_view words) override {
+        Record(TSpoken::Notification, source, words);
+    }
+
+private:
+    void Record(TSpoken::TKind kind, HWND control, std::wstring_view text) {
+        const std::lock_guard lock(running.spokenLock);
+        running.spoken.push_back({kind, GetDlgCtrlID(control), Utf8(text)});
+    }
+    TRunningForm& running;
+};
+
+namespace {
+
+constexpr DWORD ThreadMilliseconds = 20000;
+
+[[noreturn]] void Stop(const char* why) {
+    std::printf("FAIL: %s; stopping\n", why);
+    std::fflush(stdout);
+    ExitProcess(3);
+}
+
+}  // namespace
+
+TRunningForm::TRunningForm(std::optional<TPictures> shown) : pictures(std::move(shown)) {
     ready = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     thread = CreateThread(nullptr, 0, &TRunningForm::Run, this, 0, &threadId);
-    WaitForSingleObject(ready, 20000);
+    if (thread == nullptr || WaitForSingleObject(ready, ThreadMilliseconds) != WAIT_OBJECT_0 ||
+        form == nullptr) {
+        Stop("the window did not open");
+    }
 }
 
 TRunningForm::~TRunningForm() {
     PostMessageW(form, WM_CLOSE, 0, 0);
-    WaitForSingleObject(thread, 20000);
+    if (WaitForSingleObject(thread, ThreadMilliseconds) != WAIT_OBJECT_0) {
+        Stop("the window's thread did not end");
+    }
     CloseHandle(thread);
     CloseHandle(ready);
 }
 
+std::optional<int> TRunningForm::WaitForExit(DWORD milliseconds) const {
+    if (WaitForSingleObject(thread, milliseconds) != WAIT_OBJECT_0) {
+        return std::nullopt;
+    }
+    return exitCode;  // written before the thread ended, read after
+}
+
+std::vector<TSpoken> TRunningForm::Spoken() const {
+    const std::lock_guard lock(spokenLock);
+    return spoken;
+}
+
 DWORD WINAPI TRunningForm::Run(void* self) {
     auto* running = static_cast<TRunningForm*>(self);
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    TPictures pictures = DecodePictures();
-    if (running->damageWood) {
-        pictures[12] = DecodePicture(DamagedJpeg(12));
-    }
-    {
-        TForm1 Form1(pictures);
+    try {
+        TForm1 Form1(running->pictures ? *running->pictures : LoadPictures(),
+                     std::make_unique<TRecordingScreenReader>(*running));
         running->form = Form1.Handle();
         ShowWindow(Form1.Handle(), SW_SHOWNORMAL);
         UpdateWindow(Form1.Handle());
         SetEvent(running->ready);
         running->exitCode = RunMessageLoop(Form1.Handle());
+    } catch (const std::exception& error) {
+        std::printf("FAIL: %s\n", error.what());
+        SetEvent(running->ready);
     }
-    CoUninitialize();
     return 0;
 }
 
-std::vector<std::byte> TRunningForm::DamagedJpeg(int index) {
-    const std::span<const std::byte> stored = StoredPicture(index);
-    std::vector<std::byte> damaged(stored.begin(), stored.end());
-    std::fill(damaged.begin() + 2, damaged.begin() + 66, std::byte{0x5A});
-    return damaged;
+LRESULT Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    DWORD_PTR result = 0;
+    const bool answered = SendMessageTimeoutW(window, message, wParam, lParam, SMTO_ABORTIFHUNG,
+                                              AnswerMilliseconds, &result) != 0;
+    checks::Check(answered, "the window answers message " + std::to_string(message));
+    return static_cast<LRESULT>(result);
 }
 
 HWND Control(const TRunningForm& running, std::string_view name) {
@@ -55,11 +106,11 @@ HWND Control(const TRunningForm& running, std::string_view name) {
 }
 
 std::string WindowText(HWND window) {
-    const auto length = SendMessageW(window, WM_GETTEXTLENGTH, 0, 0);
+    const auto length = Send(window, WM_GETTEXTLENGTH, 0, 0);
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    const auto copied = SendMessageW(window, WM_GETTEXT, static_cast<WPARAM>(length + 1),
-                                     reinterpret_cast<LPARAM>(text.data()));
-    text.resize(static_cast<std::size_t>(copied));
+    const auto copied = Send(window, WM_GETTEXT, static_cast<WPARAM>(length + 1),
+                             reinterpret_cast<LPARAM>(text.data()));
+    text.resize(static_cast<std::size_t>(std::clamp<LRESULT>(copied, 0, length)));
     return Utf8(text);
 }
 
@@ -69,11 +120,11 @@ std::string Text(const TRunningForm& running, std::string_view name) {
 
 void SetText(const TRunningForm& running, std::string_view name, std::string_view text) {
     const std::wstring wide = Utf16(text);
-    SendMessageW(Control(running, name), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+    Send(Control(running, name), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
 }
 
 void Click(const TRunningForm& running, std::string_view name) {
-    SendMessageW(Control(running, name), BM_CLICK, 0, 0);
+    Send(Control(running, name), BM_CLICK, 0, 0);
 }
 
 RECT ClientRect(const TRunningForm& running, HWND control) {
@@ -83,7 +134,11 @@ RECT ClientRect(const TRunningForm& running, HWND control) {
     return rect;
 }
 
-std::vector<uint32_t> BoxPixels(HWND box, int width, int height) {
+std::vector<uint32_t> PrintedPixels(HWND window, const RECT& area) {
+    RECT client{};
+    GetClientRect(window, &client);
+    const int width = std::max(client.right, area.right);
+    const int height = std::max(client.bottom, area.bottom);
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
     info.bmiHeader.biWidth = width;
@@ -97,16 +152,36 @@ std::vector<uint32_t> BoxPixels(HWND box, int width, int height) {
     HGDIOBJ previous = SelectObject(dc, bitmap);
     auto* pixels = static_cast<uint32_t*>(bits);
     std::fill(pixels, pixels + width * height, 0x00FF00FFu);
-    SendMessageW(box, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+    Send(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
     GdiFlush();
-    std::vector<uint32_t> shown(pixels, pixels + width * height);
-    for (uint32_t& pixel : shown) {
-        pixel &= 0x00FFFFFFu;
+    std::vector<uint32_t> shown;
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) {
+            shown.push_back(pixels[y * width + x] & 0x00FFFFFFu);
+        }
     }
     SelectObject(dc, previous);
     DeleteObject(bitmap);
     DeleteDC(dc);
     return shown;
+}
+
+RECT PaintedRect(const TRunningForm& running, const form::TControlEntry& entry, UINT density) {
+    const int dpi = static_cast<int>(density != 0 ? density : GetDpiForWindow(running.Handle()));
+    const int left = MulDiv(entry.Rect.Left, dpi, 96);
+    const int top = MulDiv(entry.Rect.Top, dpi, 96);
+    return {left, top, left + MulDiv(entry.Rect.Width, dpi, 96),
+            top + MulDiv(entry.Rect.Height, dpi, 96)};
+}
+
+std::vector<uint32_t> ShownPixels(const TRunningForm& running, const form::TControlEntry& entry,
+                                  UINT dpi) {
+    if (HWND control = Control(running, entry.Name)) {
+        RECT client{};
+        GetClientRect(control, &client);
+        return PrintedPixels(control, client);
+    }
+    return PrintedPixels(running.Handle(), PaintedRect(running, entry, dpi));
 }
 
 uint32_t AsPixel(COLORREF colour) {

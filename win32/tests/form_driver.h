@@ -1,50 +1,89 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the real window from outside, as a test tool would: the window runs its own thread and
-// event loop, and the test reads and writes its controls with messages.
+// event loop, and the test reads and writes its controls with messages. Every message waits
+// for an answer with a bound, so a hung window fails the test instead of blocking it.
 #pragma once
 
 #include <windows.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "form/control_entry.h"
+#include "win32/pictures.h"
+
+// What the window told the screen reader, in order.
+struct TSpoken {
+    enum TKind { Name, Description, Notification } Kind;
+    int ControlId;  // 0 for a window that is not one of the form's controls
+    std::string Text;
+};
+
 // The window on its own thread, with its event loop, for as long as this object lives.
 class TRunningForm {
 public:
-    explicit TRunningForm(bool damageWood = false);
+    // The pictures the window shows: by default those the program stores.
+    explicit TRunningForm(std::optional<TPictures> pictures = std::nullopt);
+    // Closes the window and waits for its thread; a thread that does not end stops the whole
+    // test program, so nothing it still writes can outlive this object.
     ~TRunningForm();
     TRunningForm(const TRunningForm&) = delete;
     TRunningForm& operator=(const TRunningForm&) = delete;
 
     HWND Handle() const { return form; }
     DWORD ThreadId() const { return threadId; }
-    int ExitCode() const { return exitCode; }
-
-    // The stored picture with its header overwritten, as a damaged file would be.
-    static std::vector<std::byte> DamagedJpeg(int index);
+    // The event loop's exit code, once the window's thread has ended within `milliseconds`.
+    std::optional<int> WaitForExit(DWORD milliseconds) const;
+    std::vector<TSpoken> Spoken() const;
 
 private:
     static DWORD WINAPI Run(void* self);
 
-    bool damageWood;
+    std::optional<TPictures> pictures;
     HANDLE ready{};
     HANDLE thread{};
     DWORD threadId = 0;
     HWND form{};
     int exitCode = -1;
+    mutable std::mutex spokenLock;
+    std::vector<TSpoken> spoken;
+    friend class TRecordingScreenReader;
 };
+
+inline constexpr UINT AnswerMilliseconds = 5000;
 
 HWND Control(const TRunningForm& running, std::string_view name);
 std::string WindowText(HWND window);
 std::string Text(const TRunningForm& running, std::string_view name);
 void SetText(const TRunningForm& running, std::string_view name, std::string_view text);
 void Click(const TRunningForm& running, std::string_view name);
+// Sends with the bound; a window that does not answer in time is a failed check.
+LRESULT Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// Waits up to `milliseconds` for the condition; true once it holds.
+template <typename Condition>
+bool WaitFor(Condition condition, DWORD milliseconds = AnswerMilliseconds) {
+    const ULONGLONG end = GetTickCount64() + milliseconds;
+    while (!condition()) {
+        if (GetTickCount64() > end) {
+            return false;
+        }
+        Sleep(5);
+    }
+    return true;
+}
 // The control's rectangle in the window's client area.
 RECT ClientRect(const TRunningForm& running, HWND control);
-// What a picture box shows, painted into memory: 0x00RRGGBB pixels, rows from the top; magenta
-// where nothing was painted.
-std::vector<uint32_t> BoxPixels(HWND box, int width, int height);
+// What a window paints into its client area, printed into memory: 0x00RRGGBB pixels, rows from
+// the top, of `area` in client coordinates; magenta where nothing was painted.
+std::vector<uint32_t> PrintedPixels(HWND window, const RECT& area);
+// Where the form paints a control it draws itself, at `dpi` (0: the window's density).
+RECT PaintedRect(const TRunningForm& running, const form::TControlEntry& entry, UINT dpi = 0);
+// What a picture or line shows: its own window's client area, or where the form paints it.
+std::vector<uint32_t> ShownPixels(const TRunningForm& running, const form::TControlEntry& entry,
+                                  UINT dpi = 0);
 uint32_t AsPixel(COLORREF colour);  // 0x00BBGGRR to 0x00RRGGBB

@@ -11,10 +11,14 @@ run=("$here/run-under-wine.sh")
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
+# The files the zip must hold, no more and no fewer, and the program in it is the one built.
 listing=$(cmake -E tar tf "$zip" | sed 's|^\./||' | grep -v '^$' | sort | tr '\n' ' ')
-expected="README.txt brivolt.exe "
-[[ -n "$(cmake -E tar tf "$zip" | grep LICENSE || true)" ]] && expected="LICENSE README.txt brivolt.exe "
+expected="LICENSE README.txt brivolt.exe "
 [[ "$listing" == "$expected" ]] || fail "the zip holds '$listing', not '$expected'"
+unpacked=$(mktemp -d)
+(cd "$unpacked" && cmake -E tar xf "$zip")
+cmp -s "$program" "$unpacked/brivolt.exe" || fail "the zip's brivolt.exe is not the built one"
+rm -rf "$unpacked"
 
 drive=$WINEPREFIX/drive_c
 folder="$drive/Program Files/Brivolt"
@@ -43,7 +47,7 @@ done
 # The uninstaller copies itself away and runs that copy, so it is not stopped with the server
 # as the other programs are: the server ends by itself once that copy has ended too.
 /usr/lib/wine/wine64 "Z:$folder/uninstall.exe" /S || fail "the uninstaller's exit code is $?"
-/usr/lib/wine/wineserver -w
+timeout 120 /usr/lib/wine/wineserver -w || fail "the uninstaller's copy did not end within 120 s"
 [[ ! -e "$folder" ]] || fail "$folder is still there"
 [[ ! -e "$shortcut" ]] || fail "the Start-menu entry is still there"
 after=$(snapshot)

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "form/form_layout.h"
 #include "program_version.h"
 #include "win32/tests/checks.h"
 #include "win32/text.h"
@@ -22,7 +23,8 @@ struct TSearch {
 };
 
 HWND FindProgramWindow(DWORD processId) {
-    for (int i = 0; i < 1000; ++i) {
+    const ULONGLONG end = GetTickCount64() + 20000;
+    while (GetTickCount64() < end) {
         TSearch search{processId, nullptr};
         EnumWindows(
             [](HWND window, LPARAM data) {
@@ -68,10 +70,12 @@ int main(int argc, char** argv) {
         Equal(Utf8(caption), std::string(form::FormCaption), "caption");
         RECT rect{};
         GetWindowRect(window, &rect);
-        Equal(rect.left, 214, "left");
-        Equal(rect.top, 165, "top");
-        Equal(rect.right - rect.left, 664, "outer width");
-        Equal(rect.bottom - rect.top, 536, "outer height");
+        RECT client{};
+        GetClientRect(window, &client);
+        Equal(rect.left, form::DesignedWindow.Left, "left");
+        Equal(rect.top, form::DesignedWindow.Top, "top");
+        Equal(client.right, form::DesignedClientArea.Width, "client width");
+        Equal(client.bottom, form::DesignedClientArea.Height, "client height");
         PostMessageW(window, WM_CLOSE, 0, 0);
     }
     const bool ended = WaitForSingleObject(process.hProcess, 20000) == WAIT_OBJECT_0;

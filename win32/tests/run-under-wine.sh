@@ -9,5 +9,8 @@ export WINEDEBUG=${WINEDEBUG:--all}
 /usr/lib/wine/wine64 "$@"
 status=$?
 /usr/lib/wine/wineserver -k 2>/dev/null
-/usr/lib/wine/wineserver -w 2>/dev/null
+if ! timeout 60 /usr/lib/wine/wineserver -w 2>/dev/null; then
+  echo "FAIL: the prefix's wine server did not stop within 60 s" >&2
+  exit 1
+fi
 exit "$status"

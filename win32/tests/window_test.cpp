@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,11 +18,16 @@
 #include "form/about_text.h"
 #include "form/control_roles.h"
 #include "form/form_layout.h"
+#include "form/spoken_text.h"
+#include "form/tests/worked_examples.h"
+#include "model/catalog.h"
 #include "program_version.h"
 #include "win32/Unit1.h"
 #include "win32/pictures.h"
+#include "win32/resource_ids.h"
 #include "win32/tests/checks.h"
 #include "win32/tests/form_driver.h"
+#include "win32/tests/wic_decoder.h"
 #include "win32/text.h"
 
 using checks::Check;
@@ -29,7 +37,7 @@ using checks::Group;
 namespace {
 
 bool Checked(const TRunningForm& running, std::string_view name) {
-    return SendMessageW(Control(running, name), BM_GETCHECK, 0, 0) == BST_CHECKED;
+    return Send(Control(running, name), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
 HWND Focus(const TRunningForm& running) {
@@ -48,16 +56,14 @@ std::string NameOf(const TRunningForm& running, HWND control) {
     return "(none)";
 }
 
-// A key press as the keyboard would deliver it, then time for the window's thread to take it
-// from its queue.
-void Press(const TRunningForm& running, WPARAM key) {
+// A key press as the keyboard would deliver it, to the focused control; then waits, with a
+// bound, until the focus is on `expectedFocus`. Keys that leave the focus where it is are
+// followed by one that moves it, so that the window has taken them from its queue too.
+bool Press(const TRunningForm& running, WPARAM key, std::string_view expectedFocus) {
     HWND target = Focus(running);
     PostMessageW(target, WM_KEYDOWN, key, 1);
     PostMessageW(target, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001));
-    for (int i = 0; i < 3; ++i) {
-        Sleep(30);
-        SendMessageW(running.Handle(), WM_NULL, 0, 0);
-    }
+    return WaitFor([&] { return NameOf(running, Focus(running)) == expectedFocus; }, 2000);
 }
 
 std::vector<std::string> Texts(const TRunningForm& running, const auto& names) {
@@ -88,19 +94,39 @@ std::string Joined(const std::vector<std::string>& texts) {
 
 // Every pixel of the box: the picture's own where it reaches, unscaled from the top-left,
 // the window's background elsewhere.
-bool ShowsPicture(HWND box, const TPicture& picture) {
-    const std::vector<uint32_t> shown = BoxPixels(box, 17, 17);
+bool ShowsPicture(const TRunningForm& running, std::string_view name, const TPicture& picture) {
+    const form::TControlEntry& entry = form::FindControl(name);
+    const std::vector<uint32_t> shown = ShownPixels(running, entry);
     const uint32_t background = AsPixel(GetSysColor(COLOR_MENU));
-    for (int y = 0; y < 17; ++y) {
-        for (int x = 0; x < 17; ++x) {
+    const int width = entry.Rect.Width;
+    for (int y = 0; y < entry.Rect.Height; ++y) {
+        for (int x = 0; x < width; ++x) {
             const bool covered = !picture.Empty() && x < picture.Width && y < picture.Height;
             const uint32_t expected = covered ? picture.Pixel(x, y) & 0x00FFFFFFu : background;
-            if (shown[static_cast<std::size_t>(y * 17 + x)] != expected) {
+            if (shown[static_cast<std::size_t>(y * width + x)] != expected) {
                 return false;
             }
         }
     }
     return true;
+}
+
+// How far from grey the drawn (not nearly white) pixels of a picture box are, on average.
+long Colourfulness(const TRunningForm& running, std::string_view name) {
+    const std::vector<uint32_t> shown = ShownPixels(running, form::FindControl(name));
+    long total = 0;
+    long pixels = 0;
+    for (const uint32_t pixel : shown) {
+        const int channels[] = {static_cast<int>(pixel >> 16) & 0xFF,
+                                static_cast<int>(pixel >> 8) & 0xFF,
+                                static_cast<int>(pixel) & 0xFF};
+        const auto [low, high] = std::minmax({channels[0], channels[1], channels[2]});
+        if ((low + high) / 2 < 230) {
+            total += high - low;
+            ++pixels;
+        }
+    }
+    return pixels == 0 ? -1 : total / pixels;
 }
 
 SIZE IconSize(HICON icon, bool& hasMask) {
@@ -118,22 +144,55 @@ SIZE IconSize(HICON icon, bool& hasMask) {
     return size;
 }
 
+// The sizes of the images in an icon resource's directory, as the icon file holds them.
+std::vector<SIZE> IconSizesStored(int resource) {
+#pragma pack(push, 2)
+    struct TEntry {
+        BYTE Width, Height, Colours, Reserved;
+        WORD Planes, BitCount;
+        DWORD Bytes;
+        WORD Id;
+    };
+    struct TDirectory {
+        WORD Reserved, Type, Count;
+    };
+#pragma pack(pop)
+    std::vector<SIZE> sizes;
+    HRSRC found = FindResourceW(nullptr, MAKEINTRESOURCEW(resource), RT_GROUP_ICON);
+    const auto* bytes =
+        found ? static_cast<const BYTE*>(LockResource(LoadResource(nullptr, found))) : nullptr;
+    if (bytes == nullptr) {
+        return sizes;
+    }
+    TDirectory directory{};
+    std::memcpy(&directory, bytes, sizeof directory);
+    for (WORD i = 0; i < directory.Count; ++i) {
+        TEntry entry{};
+        std::memcpy(&entry, bytes + sizeof directory + i * sizeof entry, sizeof entry);
+        sizes.push_back(
+            {entry.Width == 0 ? 256 : entry.Width, entry.Height == 0 ? 256 : entry.Height});
+    }
+    return sizes;
+}
+
+bool Contains(const std::vector<SIZE>& sizes, SIZE size) {
+    return std::any_of(sizes.begin(), sizes.end(),
+                       [size](SIZE s) { return s.cx == size.cx && s.cy == size.cy; });
+}
+
 void StartState() {
     TRunningForm running;
-    for (const auto& [names, text] :
-         {std::pair{std::vector<form::TName>(form::CountEdits.begin(), form::CountEdits.end()),
-                    "0"},
-          std::pair{std::vector<form::TName>(form::LevelEdits.begin(), form::LevelEdits.end()),
-                    "1"}}) {
-        for (const auto name : names) {
-            Equal(Text(running, name), text, std::string(name));
-        }
+    for (const auto name : form::CountEdits) {
+        Equal(Text(running, name), "0", std::string(name));
+    }
+    for (const auto name : form::LevelEdits) {
+        Equal(Text(running, name), "1", std::string(name));
     }
     Equal(Joined(ResultTexts(running)), Joined(std::vector<std::string>(16, "0")), "results");
     Equal(Joined(Texts(running, form::PriceLabels)), "50 30 10 1", "price of a spearman");
     Check(Checked(running, "RB01"), "RB01 checked");
     Equal(NameOf(running, Focus(running)), "RB01", "focus");
-    Equal(WindowText(running.Handle()), "Brivolt 1.01", "caption");
+    Equal(WindowText(running.Handle()), form::FormCaption, "caption");
     for (const form::TSelector& selector : form::Selectors) {
         const bool tabStop =
             (GetWindowLongPtrW(Control(running, selector.Name), GWL_STYLE) & WS_TABSTOP) != 0;
@@ -141,33 +200,50 @@ void StartState() {
     }
     RECT outer{};
     GetWindowRect(running.Handle(), &outer);
-    Equal(outer.left, 214, "window left");
-    Equal(outer.top, 165, "window top");
-    Equal(outer.right - outer.left, 664, "outer width");
-    Equal(outer.bottom - outer.top, 536, "outer height");
-    bool hasMask = false;
-    const SIZE small =
-        IconSize(reinterpret_cast<HICON>(SendMessageW(running.Handle(), WM_GETICON, ICON_SMALL, 0)),
-                 hasMask);
-    Equal(small.cx, 18, "caption icon width");
-    Equal(small.cy, 16, "caption icon height");
-    Check(hasMask, "the caption icon has its mask");
-    const SIZE big = IconSize(
-        reinterpret_cast<HICON>(SendMessageW(running.Handle(), WM_GETICON, ICON_BIG, 0)), hasMask);
-    Equal(big.cx, GetSystemMetrics(SM_CXICON), "program icon width");
+    RECT client{};
+    GetClientRect(running.Handle(), &client);
+    Equal(outer.left, form::DesignedWindow.Left, "window left");
+    Equal(outer.top, form::DesignedWindow.Top, "window top");
+    Equal(client.right, form::DesignedClientArea.Width, "client width");
+    Equal(client.bottom, form::DesignedClientArea.Height, "client height");
     const LONG_PTR style = GetWindowLongPtrW(running.Handle(), GWL_STYLE);
     Check((style & WS_THICKFRAME) && (style & WS_SYSMENU) && (style & WS_MINIMIZEBOX) &&
               (style & WS_MAXIMIZEBOX),
           "sizeable, with system menu, minimise and maximise buttons");
 }
 
-// Every control is a standard child window at its rectangle from the shared table, in the
-// form's font; labels take the width of their text.
+// Each icon is one the file holds, at its own size: none is scaled from another.
+void Icons() {
+    TRunningForm running;
+    bool hasMask = false;
+    const SIZE small = IconSize(
+        reinterpret_cast<HICON>(Send(running.Handle(), WM_GETICON, ICON_SMALL, 0)), hasMask);
+    const std::vector<SIZE> windowIcons = IconSizesStored(IDI_WINDOW);
+    Check(windowIcons.size() == 1 && Contains(windowIcons, small),
+          "the caption icon is the window icon file's one image, at its size");
+    Check(hasMask, "the caption icon has its mask");
+    const SIZE big =
+        IconSize(reinterpret_cast<HICON>(Send(running.Handle(), WM_GETICON, ICON_BIG, 0)), hasMask);
+    Check(Contains(IconSizesStored(IDI_PROGRAM), big), "the program icon is one the file holds");
+    Equal(big.cx, GetSystemMetrics(SM_CXICON), "the program icon is the system's icon size");
+}
+
+void CheckLabelFont(const TRunningForm& running, const form::TControlEntry& entry, HWND control,
+                    const RECT& rect);
+
+// Every edit, selector, button and label is a standard child window at its rectangle from the
+// shared table, in the form's font; labels take the width of their text. Decorative pictures
+// and lines are painted by the window and are no windows; a named picture is a window, so a
+// screen reader finds it.
 void Layout() {
     TRunningForm running;
     for (const form::TControlEntry& entry : form::FormControls) {
         const std::string name(entry.Name);
         HWND control = Control(running, entry.Name);
+        if (IsPainted(entry)) {
+            Check(control == nullptr, name + " is painted, not a window");
+            continue;
+        }
         if (!Check(control != nullptr, name + " exists")) {
             continue;
         }
@@ -186,11 +262,21 @@ void Layout() {
             Equal(rect.right - rect.left, entry.Rect.Width, name + " width");
             continue;
         }
-        auto* font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+        CheckLabelFont(running, entry, control, rect);
+    }
+}
+
+// A label in the form's font at its size, as wide as its text.
+void CheckLabelFont(const TRunningForm& running, const form::TControlEntry& entry, HWND control,
+                    const RECT& rect) {
+    const std::string name(entry.Name);
+    {
+        auto* font = reinterpret_cast<HFONT>(Send(control, WM_GETFONT, 0, 0));
         LOGFONTW logFont{};
         GetObjectW(font, sizeof logFont, &logFont);
         Equal(Utf8(logFont.lfFaceName), "MS Sans Serif", name + " face");
-        Equal(logFont.lfHeight, entry.PointSize == 12 ? -16 : -11, name + " character height");
+        const int points = entry.PointSize != 0 ? entry.PointSize : form::FormPointSize;
+        Equal(logFont.lfHeight, -MulDiv(points, 96, 72), name + " character height");
         Equal(logFont.lfWeight, entry.Bold ? FW_BOLD : FW_NORMAL, name + " weight");
         Equal(static_cast<int>(logFont.lfCharSet), RUSSIAN_CHARSET, name + " character set");
         HDC dc = GetDC(control);
@@ -210,99 +296,24 @@ void Layout() {
     }
 }
 
-struct TExample {
-    const char* name;
-    std::vector<std::pair<const char*, const char*>> inputs;  // the others keep "0" and "1"
-    const char* results;  // totals, then days, hours, minutes, seconds per building
-    const char* paladinAfter;
-};
-
-const TExample Examples[] = {
-    {"nothing", {}, "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0", "0"},
-    {"one of each",
-     {{"Kol01", "1"},
-      {"Kol02", "1"},
-      {"Kol03", "1"},
-      {"Kol04", "1"},
-      {"Kol05", "1"},
-      {"Kol06", "1"},
-      {"Kol07", "1"},
-      {"Kol08", "1"},
-      {"Kol09", "1"},
-      {"Kol10", "1"},
-      {"Kol11", "1"},
-      {"Kol12", "1"}},
-     "41505 51140 51540 144 0 0 29 32 0 0 47 30 0 1 3 19",
-     "1"},
-    {"negative half second",
-     {{"Kol01", "-2"}, {"Kaz", "5"}},
-     "-100 -60 -20 -2 0 0 -8 -6 0 0 0 0 0 0 0 0",
-     "0"},
-    {"just below a half",
-     {{"Kol02", "1"}, {"Kol04", "7"}, {"Kaz", "5"}},
-     "730 240 490 8 0 0 59 13 0 0 0 0 0 0 0 0",
-     "0"},
-    {"invalid texts",
-     {{"Kol01", "12a"},
-      {"Kol02", "1.5"},
-      {"Kol03", "1,5"},
-      {"Kaz", "abc"},
-      {"Kon", ""},
-      {"Mas", "x"}},
-     "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0",
-     "0"},
-    {"leading spaces", {{"Kol01", "  3"}}, "150 90 30 3 0 0 15 19 0 0 0 0 0 0 0 0", "0"},
-    {"hexadecimal",
-     {{"Kol05", "0x10"}, {"Kol06", "x10"}, {"Kol12", "-$1"}},
-     "-37200 -47600 -45680 -4 0 0 0 0 0 3 47 56 0 0 0 0",
-     "0"},
-    {"paladin capped",
-     {{"Kol11", " 7"}, {"Kol12", "1"}},
-     "40020 50020 50040 110 0 0 0 0 0 0 0 0 0 0 0 0",
-     "1"},
-    {"negative rams",
-     {{"Kol09", "-100"}},
-     "-30000 -20000 -20000 -500 0 0 0 0 0 0 0 0 -1 -18 -12 -23",
-     "0"},
-    {"a large army",
-     {{"Kol01", "500"},
-      {"Kol02", "300"},
-      {"Kol03", "1000"},
-      {"Kol04", "200"},
-      {"Kol05", "50"},
-      {"Kol06", "800"},
-      {"Kol07", "100"},
-      {"Kol08", "150"},
-      {"Kol09", "100"},
-      {"Kol10", "50"},
-      {"Kol11", "1"},
-      {"Kol12", "2"},
-      {"Kaz", "20"},
-      {"Kon", "15"},
-      {"Mas", "10"}},
-     "397520 315020 509040 7810 3 4 46 44 3 17 46 9 1 19 23 1",
-     "1"},
-    {"a total past 2^31",
-     {{"Kol12", "50000"}},
-     "2000000000 2500000000 2500000000 5000000 0 0 0 0 0 0 0 0 0 0 0 0",
-     "0"},
-};
-
 void WorkedExamples() {
     TRunningForm running;
-    for (const TExample& example : Examples) {
+    for (const form::examples::TWorkedExample& example : form::examples::WorkedExamples) {
         for (const auto name : form::CountEdits) {
             SetText(running, name, "0");
         }
         for (const auto name : form::LevelEdits) {
             SetText(running, name, "1");
         }
-        for (const auto& [name, text] : example.inputs) {
+        for (const auto& [name, text] : form::examples::ArmyTexts(example.Army)) {
             SetText(running, name, text);
         }
         Click(running, "Button1");
-        Equal(Joined(ResultTexts(running)), example.results, example.name);
-        Equal(Text(running, "Kol11"), example.paladinAfter, std::string(example.name) + ": Kol11");
+        std::vector<std::string> expected(example.Totals.begin(), example.Totals.end());
+        expected.insert(expected.end(), example.Times.begin(), example.Times.end());
+        const std::string name(example.Name);
+        Equal(Joined(ResultTexts(running)), Joined(expected), name);
+        Equal(Text(running, "Kol11"), example.PaladinAfter, name + ": Kol11");
     }
 }
 
@@ -400,8 +411,8 @@ void ResetAfterAFullArmy() {
 }
 
 HWND FindMessageBox(DWORD threadId) {
-    for (int i = 0; i < 500; ++i) {
-        HWND found = nullptr;
+    HWND found = nullptr;
+    WaitFor([&] {
         EnumThreadWindows(
             threadId,
             [](HWND window, LPARAM result) {
@@ -414,12 +425,9 @@ HWND FindMessageBox(DWORD threadId) {
                 return TRUE;
             },
             reinterpret_cast<LPARAM>(&found));
-        if (found != nullptr) {
-            return found;
-        }
-        Sleep(20);
-    }
-    return nullptr;
+        return found != nullptr;
+    });
+    return found;
 }
 
 std::vector<HWND> Children(HWND parent) {
@@ -454,7 +462,7 @@ void AboutBox() {
             Equal(GetDlgCtrlID(child), IDOK, "the one button is OK");
         }
         if (_wcsicmp(className, L"Static") == 0) {
-            Check(SendMessageW(child, STM_GETICON, 0, 0) == 0, "no icon");
+            Check(Send(child, STM_GETICON, 0, 0) == 0, "no icon");
             if (!WindowText(child).empty()) {
                 textFound = true;
                 Equal(WindowText(child), AboutText(), "the about text");
@@ -471,36 +479,66 @@ void AboutBox() {
     Equal(static_cast<long long>(lineBreaks), 7, "seven lines, each ending in CR LF");
     Check(AboutText().ends_with("\r\n"), "the last line too");
     PostMessageW(box, WM_COMMAND, IDOK, 0);
-    for (int i = 0; i < 500 && IsWindow(box); ++i) {
-        Sleep(10);
-    }
-    Check(!IsWindow(box), "OK closes the box");
+    Check(WaitFor([box] { return !IsWindow(box); }), "OK closes the box");
     Check(IsWindowEnabled(running.Handle()), "the main window takes input again");
     Equal(Joined(ResultTexts(running)), Joined(std::vector<std::string>(16, "0")),
           "nothing in the window changed");
 }
 
-void Pictures() {
+// Each box shows the picture of its own file, as a second decoder reads the file. The second
+// column numbers its first two pictures the other way round: the grey horse (Image6) stands
+// beside the scouts in the top row, the brown one (Image5) below it.
+void Pictures(const std::wstring& folder) {
     TRunningForm running;
-    const TPictures pictures = DecodePictures();
-    for (int i = 0; i < PictureCount; ++i) {
-        const std::string name = "Image" + std::to_string(i + 1);
-        const TPicture& picture = pictures[static_cast<std::size_t>(i)];
-        Check(!picture.Empty(), name + " decodes");
-        Equal(picture.Width, i < 16 ? 18 : 16, name + " width");
-        Check(ShowsPicture(Control(running, name), picture),
-              name + " shown unscaled from the top-left of its box");
+#define BRIVOLT_CHECK_PICTURE(control, number)                \
+    {                                                         \
+        const TPicture file = PictureFile(folder, number);    \
+        Check(!file.Empty(), #control "'s file decodes");     \
+        Check(ShowsPicture(running, #control, file), #control \
+              " shows its own file, "                         \
+              "unscaled from the top-left of its box");       \
     }
+    BRIVOLT_FORM_PICTURES(BRIVOLT_CHECK_PICTURE)
+#undef BRIVOLT_CHECK_PICTURE
+    Equal(form::FindControl("Image6").Rect.Top, 48, "Image6 in the top row");
+    Equal(form::FindControl("Image5").Rect.Top, 80, "Image5 in the second row");
+    const long grey = Colourfulness(running, "Image6");
+    const long brown = Colourfulness(running, "Image5");
+    Check(grey >= 0 && grey < 25, "the top row's horse is grey: " + std::to_string(grey));
+    Check(brown > 50, "the second row's horse is brown: " + std::to_string(brown));
 }
 
-void DamagedPicture() {
-    Check(DecodePicture(TRunningForm::DamagedJpeg(12)).Empty(),
-          "a damaged file decodes to nothing");
-    Check(DecodePicture({}).Empty(), "no data decodes to nothing");
-    TRunningForm running(true);
-    const TPictures pictures = DecodePictures();
-    Check(ShowsPicture(Control(running, "Image13"), TPicture{}), "Image13's box is empty");
-    Check(ShowsPicture(Control(running, "Image14"), pictures[13]), "Image14 still shows");
+// A stored bitmap that is not whole gives no picture, and the window shows an empty box for
+// it rather than part of it; the other boxes and the window work on.
+void PictureNotWhole() {
+    const std::span<const std::byte> stored = StoredPicture(13);
+    Check(!PictureFromBitmap(stored).Empty(), "the stored wood picture is whole");
+    const struct {
+        const char* what;
+        std::size_t keep;
+        std::size_t at;  // a byte to spoil, or 0
+        std::byte value;
+    } spoiled[] = {
+        {"no bytes", 0, 0, {}},
+        {"only part of the header", 20, 0, {}},
+        {"the header without pixels", sizeof(BITMAPINFOHEADER), 0, {}},
+        {"all but the last pixel", stored.size() - 4, 0, {}},
+        {"24 bits a pixel", stored.size(), 14, std::byte{24}},
+        {"compressed", stored.size(), 16, std::byte{1}},
+    };
+    for (const auto& [what, keep, at, value] : spoiled) {
+        std::vector<std::byte> bytes(stored.begin(), stored.begin() + static_cast<long>(keep));
+        if (at != 0) {
+            bytes[at] = value;
+        }
+        Check(PictureFromBitmap(bytes).Empty(),
+              std::string("a bitmap of ") + what + " is no picture");
+    }
+    TPictures pictures = LoadPictures();
+    pictures[12] = PictureFromBitmap(stored.first(stored.size() - 4));
+    TRunningForm running(pictures);
+    Check(ShowsPicture(running, "Image13", TPicture{}), "Image13's box is empty");
+    Check(ShowsPicture(running, "Image14", pictures[13]), "Image14 still shows");
     Equal(Joined(Texts(running, form::PriceLabels)), "50 30 10 1", "the window works");
 }
 
@@ -516,64 +554,202 @@ void Keyboard() {
     std::vector<std::string> seen;
     SetText(running, "Kol01", "123");
     bool selected = false;
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        Press(running, VK_TAB);
+    for (const std::string& next : expected) {
+        Press(running, VK_TAB, next);
         seen.push_back(NameOf(running, Focus(running)));
         if (seen.back() == "Kol01") {
             DWORD start = 0;
             DWORD end = 0;
-            SendMessageW(Control(running, "Kol01"), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
-                         reinterpret_cast<LPARAM>(&end));
+            Send(Control(running, "Kol01"), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
             selected = start == 0 && end == 3;
         }
     }
     Equal(Joined(seen), Joined(expected), "tab order");
     Check(selected, "entering an edit by Tab selects its text");
-    Press(running, VK_DOWN);
-    Check(Checked(running, "RB02"), "the down arrow checks the next selector");
-    Equal(NameOf(running, Focus(running)), "RB02", "and moves the focus to it");
+    Check(Press(running, VK_DOWN, "RB02"), "the down arrow moves the focus to the next selector");
+    Check(Checked(running, "RB02"), "and checks it");
     Equal(Joined(Texts(running, form::PriceLabels)), "30 30 70 1", "showing its price");
-    Press(running, VK_TAB);
-    Equal(NameOf(running, Focus(running)), "Button1", "Tab leaves the group");
-    Press(running, VK_RETURN);  // on "Посчитать"
+    Check(Press(running, VK_TAB, "Button1"), "Tab leaves the group");
+    Press(running, VK_RETURN, "Button1");  // on "Посчитать"
+    Check(Press(running, VK_TAB, "Kol01"), "Tab after the button");
     Equal(Text(running, "Cost1"), "0", "Enter on a button runs nothing");
-    Press(running, VK_TAB);
-    Equal(NameOf(running, Focus(running)), "Kol01", "Tab after the button");
-    Press(running, VK_RETURN);
+    Press(running, VK_RETURN, "Kol01");
+    Check(Press(running, VK_TAB, "Kol02"), "Tab after the edit");
     Equal(Text(running, "Cost1"), "0", "Enter in an edit runs nothing");
     Equal(Text(running, "Kol01"), "123", "and leaves the text alone");
 }
 
 void ClosingEndsTheLoopWithZero() {
-    int exitCode = -1;
+    TRunningForm running;
+    HWND form = running.Handle();
+    PostMessageW(form, WM_CLOSE, 0, 0);
+    Check(WaitFor([form] { return !IsWindow(form); }), "WM_CLOSE destroys the window");
+    const std::optional<int> exitCode = running.WaitForExit(AnswerMilliseconds);
+    Check(exitCode.has_value(), "the event loop ends");
+    Equal(exitCode.value_or(-1), 0, "the event loop's exit code");
+}
+
+// A label's text in the system's text colour, on the window's colour or, filled, on the button
+// face: a high-contrast theme reaches every label, the filled heading too.
+void LabelColours() {
+    const int element = COLOR_WINDOWTEXT;
+    const COLORREF original = GetSysColor(element);
+    const COLORREF themed = RGB(0, 0, 160);
+    SetSysColors(1, &element, &themed);
     {
         TRunningForm running;
-        HWND form = running.Handle();
-        PostMessageW(form, WM_CLOSE, 0, 0);
-        for (int i = 0; i < 500 && IsWindow(form); ++i) {
-            Sleep(10);
+        for (const char* name : {"Label2", "Label14", "Label1"}) {
+            const form::TControlEntry& entry = form::FindControl(name);
+            HWND label = Control(running, name);
+            RECT client{};
+            GetClientRect(label, &client);
+            const uint32_t background =
+                AsPixel(GetSysColor(entry.Filled ? COLOR_BTNFACE : COLOR_MENU));
+            long text = 0;
+            long other = 0;
+            for (const uint32_t pixel : PrintedPixels(label, client)) {
+                text += pixel == AsPixel(themed) ? 1 : 0;
+                other += pixel != AsPixel(themed) && pixel != background ? 1 : 0;
+            }
+            Check(text > 20, std::string(name) + " draws its text in the system's text colour");
+            Equal(other, 0, std::string(name) + ": pixels neither text nor background");
         }
-        Check(!IsWindow(form), "WM_CLOSE destroys the window");
-        Sleep(100);
-        exitCode = running.ExitCode();
     }
-    Equal(exitCode, 0, "the event loop's exit code");
+    SetSysColors(1, &element, &original);
+}
+
+// Each bar spans its own direction's extent of the controls, a page the client area.
+void CheckScrollRanges(const TRunningForm& running) {
+    const form::TRect extent = form::ControlsExtent();
+    RECT client{};
+    GetClientRect(running.Handle(), &client);
+    const struct {
+        int bar;
+        int size;
+        LONG page;
+        const char* name;
+    } bars[] = {{SB_HORZ, extent.Width, client.right, "horizontal"},
+                {SB_VERT, extent.Height, client.bottom, "vertical"}};
+    for (const auto& [bar, size, page, name] : bars) {
+        SCROLLINFO info{};
+        info.cbSize = sizeof info;
+        info.fMask = SIF_ALL;
+        GetScrollInfo(running.Handle(), bar, &info);
+        Equal(info.nMax - info.nMin + 1, size, std::string(name) + " range: the controls' extent");
+        Equal(static_cast<long long>(info.nPage), page,
+              std::string(name) + " page: the client area");
+    }
+}
+
+// A window smaller than its controls scrolls, the mouse wheel down (Shift: sideways), and the
+// controls move with the bars.
+void Scrolling() {
+    TRunningForm running;
+    SetWindowPos(running.Handle(), nullptr, 0, 0, 300, 200, SWP_NOMOVE | SWP_NOZORDER);
+    CheckScrollRanges(running);
+    const RECT before = ClientRect(running, Control(running, "Kol01"));
+    const auto kol01 = [&] { return ClientRect(running, Control(running, "Kol01")); };
+    UINT lines = 3;
+    SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
+    const int step = static_cast<int>(lines) * 8;
+    const POINT centre = {150, 100};
+    PostMessageW(running.Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA),
+                 MAKELPARAM(centre.x, centre.y));
+    Check(WaitFor([&] { return kol01().top == before.top - step; }),
+          "a notch towards the user moves the controls up by the system's lines");
+    Equal(GetScrollPos(running.Handle(), SB_VERT), step, "and the vertical bar with them");
+    PostMessageW(running.Handle(), WM_MOUSEWHEEL, MAKEWPARAM(MK_SHIFT, -WHEEL_DELTA),
+                 MAKELPARAM(centre.x, centre.y));
+    Check(WaitFor([&] { return kol01().left == before.left - step; }),
+          "with Shift it moves them left");
+    Equal(GetScrollPos(running.Handle(), SB_HORZ), step, "and the horizontal bar with them");
+    PostMessageW(running.Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, 10 * WHEEL_DELTA),
+                 MAKELPARAM(centre.x, centre.y));
+    Check(WaitFor([&] { return kol01().top == before.top; }),
+          "away from the user it scrolls back up, no further than the top");
+    Equal(GetScrollPos(running.Handle(), SB_VERT), 0, "the vertical bar at the top");
+    Check(ShowsPicture(running, "Image1", LoadPictures()[0]) == false,
+          "a scrolled-away picture is not painted at its unscrolled place");
+}
+
+std::vector<TSpoken> SpokenOf(const TRunningForm& running, TSpoken::TKind kind,
+                              std::string_view control) {
+    std::vector<TSpoken> found;
+    for (const TSpoken& spoken : running.Spoken()) {
+        if (spoken.Kind == kind && spoken.ControlId == TForm1::ControlId(control)) {
+            found.push_back(spoken);
+        }
+    }
+    return found;
+}
+
+// What the screen reader is told: each selector's price as its description, the table's names,
+// and after "Посчитать" and "Сброс" the result and «Сброшено», from the button pressed.
+void ScreenReader() {
+    TRunningForm running;
+    Check(WaitFor([&] { return !SpokenOf(running, TSpoken::Description, "RB12").empty(); }),
+          "the controls are described once the window is shown");
+    Equal(SpokenOf(running, TSpoken::Description, "RB01").back().Text,
+          "дерево 50, глина 30, железо 10, население 1", "the spearmen's price");
+    for (const form::TSelector& selector : form::Selectors) {
+        const std::vector<TSpoken> said = SpokenOf(running, TSpoken::Description, selector.Name);
+        Check(
+            !said.empty() && said.back().Text == form::PriceWords(army::UnitCatalog[selector.Kind]),
+            std::string(selector.Name) + " is described by its unit's price");
+    }
+    for (const form::TControlEntry& entry : form::FormControls) {
+        if (entry.AccessibleName.empty()) {
+            continue;
+        }
+        const std::vector<TSpoken> said = SpokenOf(running, TSpoken::Name, entry.Name);
+        Check(said.size() == 1 && said[0].Text == entry.AccessibleName,
+              std::string(entry.Name) + " is named as the form names it");
+    }
+    for (const auto& [name, text] :
+         form::examples::ArmyTexts(form::examples::WorkedExamples[1].Army)) {
+        SetText(running, name, text);
+    }
+    Click(running, "Button1");
+    const std::vector<TSpoken> result = SpokenOf(running, TSpoken::Notification, "Button1");
+    Check(result.size() == 1, "one notification for the calculation");
+    Equal(result.empty() ? "" : result[0].Text,
+          "Дерево 41505, глина 51140, железо 51540, население 144; пехота 0 д 0 ч 29 м 32 с; "
+          "кавалерия 0 д 0 ч 47 м 30 с; осадные орудия 0 д 1 ч 3 м 19 с",
+          "the result said");
+    Click(running, "Button2");
+    const std::vector<TSpoken> reset = SpokenOf(running, TSpoken::Notification, "Button2");
+    Check(reset.size() == 1, "one notification for the reset");
+    Equal(reset.empty() ? "" : reset[0].Text, form::ResetWords, "the reset said");
+    const std::size_t before = running.Spoken().size();
+    Click(running, "RB05");
+    Equal(static_cast<long long>(running.Spoken().size()), static_cast<long long>(before),
+          "a selector speaks through its description, not a notification");
 }
 
 }  // namespace
 
-int main() {
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::printf("usage: window_test PICTURE_FOLDER\n");
+        return 2;
+    }
+    const std::wstring pictureFolder = Utf16(argv[1]);
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);  // for the second decoder
     Group("start state", StartState);
+    Group("icons", Icons);
     Group("layout from the shared table", Layout);
     Group("worked examples", WorkedExamples);
     Group("paladin rewrite", PaladinRewrite);
     Group("selector prices", SelectorPrices);
     Group("reset after a full army", ResetAfterAFullArmy);
     Group("about box", AboutBox);
-    Group("pictures", Pictures);
-    Group("damaged picture", DamagedPicture);
+    Group("pictures", [&] { Pictures(pictureFolder); });
+    Group("a picture that is not whole", PictureNotWhole);
     Group("keyboard", Keyboard);
+    Group("label colours", LabelColours);
+    Group("scrolling", Scrolling);
+    Group("screen reader", ScreenReader);
     Group("closing", ClosingEndsTheLoopWithZero);
     CoUninitialize();
     return checks::ExitCode();

@@ -1,0 +1,180 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window's child controls: created from the shared table, bound to their handlers, laid out
+// for the screen's density, and described for a screen reader.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <system_error>
+#include <vector>
+
+#include "form/control_roles.h"
+#include "form/spoken_text.h"
+#include "model/catalog.h"
+#include "win32/Unit1.h"
+#include "win32/gdi.h"
+#include "win32/text.h"
+
+namespace {
+
+const wchar_t* ClassOf(form::TControlKind kind) {
+    switch (kind) {
+        case form::ckEdit:
+            return L"EDIT";
+        case form::ckRadioButton:
+        case form::ckButton:
+            return L"BUTTON";
+        default:
+            return L"STATIC";
+    }
+}
+
+DWORD StyleOf(form::TControlKind kind) {
+    switch (kind) {
+        case form::ckLabel:
+            return SS_LEFTNOWORDWRAP | SS_NOPREFIX;
+        case form::ckEdit:
+            return WS_TABSTOP | ES_AUTOHSCROLL;
+        case form::ckRadioButton:  // checking one makes it the group's only tab stop
+            return BS_AUTORADIOBUTTON;
+        case form::ckButton:
+            return BS_PUSHBUTTON | WS_TABSTOP;
+        case form::ckPicture:  // a named one, painted by the window when asked
+        case form::ckLine:
+            return SS_OWNERDRAW;
+    }
+    return 0;
+}
+
+// Tab stops first, in their tab order, then the rest: the dialog manager walks the children
+// in the order they were created.
+std::vector<std::size_t> CreationOrder() {
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < std::size(form::FormControls); ++i) {
+        if (!IsPainted(form::FormControls[i])) {
+            order.push_back(i);
+        }
+    }
+    std::stable_sort(order.begin(), order.end(), [](std::size_t a, std::size_t b) {
+        const int tabA = form::FormControls[a].TabOrder;
+        const int tabB = form::FormControls[b].TabOrder;
+        return (tabA < 0 ? INT32_MAX : tabA) < (tabB < 0 ? INT32_MAX : tabB);
+    });
+    return order;
+}
+
+std::size_t IndexOf(std::string_view name) {
+    return static_cast<std::size_t>(&form::FindControl(name) - form::FormControls);
+}
+
+}  // namespace
+
+void TForm1::CreateControls() {
+    bool firstSelector = true;
+    for (const std::size_t index : CreationOrder()) {
+        const form::TControlEntry& entry = form::FormControls[index];
+        // A group runs from one WS_GROUP to the next: the selectors are one, every other
+        // control its own.
+        const bool startsGroup = entry.Kind != form::ckRadioButton || firstSelector;
+        firstSelector = firstSelector && entry.Kind != form::ckRadioButton;
+        const std::wstring text = Utf16(entry.Text);
+        HFONT font = fonts->Font(entry.PointSize, entry.Bold);
+        const RECT rect = PlacedRect(entry, text, font);
+        HWND control = CreateWindowExW(
+            entry.Kind == form::ckEdit ? WS_EX_CLIENTEDGE : 0, ClassOf(entry.Kind), text.c_str(),
+            WS_CHILD | WS_VISIBLE | (startsGroup ? WS_GROUP : 0) | StyleOf(entry.Kind), rect.left,
+            rect.top, rect.right - rect.left, rect.bottom - rect.top, window,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(FirstControlId + static_cast<int>(index))),
+            GetModuleHandleW(nullptr), nullptr);
+        if (control == nullptr) {
+            throw std::system_error(static_cast<int>(GetLastError()), std::system_category(),
+                                    "CreateWindowExW");
+        }
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        if (entry.Kind == form::ckEdit) {
+            SendMessageW(control, EM_SETLIMITTEXT, 0, 0);  // no limit
+        }
+        if (entry.Checked) {
+            SendMessageW(control, BM_SETCHECK, BST_CHECKED, 0);  // runs no handler
+            shownSelector = control;
+        }
+    }
+}
+
+// The named members and the handlers by control index, from the form's own lists.
+void TForm1::BindControls() {
+#define BRIVOLT_BIND_CONTROL(name) name = Control(#name);
+    BRIVOLT_FORM_LABELS(BRIVOLT_BIND_CONTROL)
+    BRIVOLT_FORM_EDITS(BRIVOLT_BIND_CONTROL)
+    BRIVOLT_FORM_RADIOBUTTONS(BRIVOLT_BIND_CONTROL)
+    BRIVOLT_FORM_BUTTONS(BRIVOLT_BIND_CONTROL)
+#undef BRIVOLT_BIND_CONTROL
+#define BRIVOLT_BIND_HANDLER(name) handlers[IndexOf(#name)] = &TForm1::name##Click;
+    BRIVOLT_FORM_RADIOBUTTONS(BRIVOLT_BIND_HANDLER)
+    BRIVOLT_FORM_BUTTONS(BRIVOLT_BIND_HANDLER)
+#undef BRIVOLT_BIND_HANDLER
+}
+
+int TForm1::TextWidth(const std::wstring& text, HFONT font) const {
+    const TSelection selected(measuring.Get(), font);
+    SIZE size{};
+    GetTextExtentPoint32W(measuring.Get(), text.c_str(), static_cast<int>(text.size()), &size);
+    return size.cx;
+}
+
+RECT TForm1::PlacedRect(const form::TControlEntry& entry, const std::wstring& text,
+                        HFONT font) const {
+    const POINT scroll = ScrollPosition();
+    const int left = Scaled(entry.Rect.Left) - scroll.x;
+    const int top = Scaled(entry.Rect.Top) - scroll.y;
+    const int width =
+        entry.Kind == form::ckLabel ? TextWidth(text, font) : Scaled(entry.Rect.Width);
+    return {left, top, left + width, top + Scaled(entry.Rect.Height)};
+}
+
+void TForm1::LayOut() {
+    for (const form::TControlEntry& entry : form::FormControls) {
+        if (IsPainted(entry)) {
+            continue;
+        }
+        HWND control = Control(entry.Name);
+        HFONT font = fonts->Font(entry.PointSize, entry.Bold);
+        const RECT rect = PlacedRect(entry, Utf16(Text(entry.Name)), font);
+        SetWindowPos(control, nullptr, rect.left, rect.top, rect.right - rect.left,
+                     rect.bottom - rect.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    }
+    InvalidateRect(window, nullptr, TRUE);
+}
+
+// A label keeps its place and height and takes the width of its text, so a long figure grows
+// to the right.
+void TForm1::FitToText(HWND label) {
+    const int length = GetWindowTextLengthW(label);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    GetWindowTextW(label, text.data(), length + 1);
+    text.resize(static_cast<std::size_t>(length));
+    RECT rect{};
+    GetWindowRect(label, &rect);
+    SetWindowPos(label, nullptr, 0, 0,
+                 TextWidth(text, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0))),
+                 rect.bottom - rect.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The table's accessible names and descriptions, and each selector's price as its
+// description, as the screen reader says it.
+void TForm1::DescribeControls() {
+    for (const form::TControlEntry& entry : form::FormControls) {
+        HWND control = IsPainted(entry) ? nullptr : Control(entry.Name);
+        if (control != nullptr && !entry.AccessibleName.empty()) {
+            screenReader->SetName(control, Utf16(entry.AccessibleName));
+        }
+        if (control != nullptr && !entry.AccessibleDescription.empty()) {
+            screenReader->SetDescription(control, Utf16(entry.AccessibleDescription));
+        }
+    }
+    for (const form::TSelector& selector : form::Selectors) {
+        screenReader->SetDescription(Control(selector.Name),
+                                     Utf16(form::PriceWords(army::UnitCatalog[selector.Kind])));
+    }
+}

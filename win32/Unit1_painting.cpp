@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the window paints itself: the pictures and the lines, which are no windows of their own.
+#include <windows.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "win32/Unit1.h"
+
+namespace {
+
+// The picture of that number, or none for a number the program has no picture for.
+const TPicture* PictureNumbered(const TPictures& pictures, int number) {
+    return number >= 1 && number <= PictureCount ? &pictures[static_cast<std::size_t>(number - 1)]
+                                                 : nullptr;
+}
+
+int PictureNumber(std::string_view name) {
+#define BRIVOLT_PICTURE_NUMBER(control, number) \
+    if (name == #control) {                     \
+        return number;                          \
+    }
+    BRIVOLT_FORM_PICTURES(BRIVOLT_PICTURE_NUMBER)
+#undef BRIVOLT_PICTURE_NUMBER
+    return 0;
+}
+
+// Unscaled from the box's top-left corner, each picture pixel a solid block on a denser screen,
+// never a blur: a larger picture loses its last rows and columns. The box is transparent: the
+// window's background shows where the picture does not reach.
+void PaintPicture(HDC dc, const RECT& box, const TPicture& picture, const form::TRect& designed,
+                  UINT dpi) {
+    FillRect(dc, &box, GetSysColorBrush(COLOR_MENU));
+    if (picture.Empty()) {
+        return;  // a picture that is not whole leaves its box empty
+    }
+    const int width = std::min(picture.Width, designed.Width);
+    const int height = std::min(picture.Height, designed.Height);
+    std::vector<uint32_t> shown;
+    shown.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            shown.push_back(picture.Pixel(x, y));
+        }
+    }
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;  // rows from the top
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    const int scale = static_cast<int>(dpi);
+    SetStretchBltMode(dc, COLORONCOLOR);
+    StretchDIBits(dc, box.left, box.top, MulDiv(width, scale, 96), MulDiv(height, scale, 96), 0, 0,
+                  width, height, shown.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+}
+
+}  // namespace
+
+void TForm1::PaintControl(HDC dc, const form::TControlEntry& entry, const RECT& box) const {
+    if (entry.Kind == form::ckLine) {
+        FillRect(dc, &box, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    } else if (const TPicture* picture = PictureNumbered(pictures, PictureNumber(entry.Name))) {
+        PaintPicture(dc, box, *picture, entry.Rect, dpi);
+    } else {
+        FillRect(dc, &box, GetSysColorBrush(COLOR_MENU));  // no such picture: an empty box
+    }
+}
+
+void TForm1::OnPaint(HDC dc) const {
+    const POINT scroll = ScrollPosition();
+    for (const form::TControlEntry& entry : form::FormControls) {
+        if (!IsPainted(entry)) {
+            continue;
+        }
+        const int left = Scaled(entry.Rect.Left) - scroll.x;
+        const int top = Scaled(entry.Rect.Top) - scroll.y;
+        PaintControl(dc, entry,
+                     {left, top, left + Scaled(entry.Rect.Width), top + Scaled(entry.Rect.Height)});
+    }
+}
+
+// A named picture is a window of its own, drawn by the window when the system asks.
+void TForm1::OnDrawItem(const DRAWITEMSTRUCT& item) const {
+    if (const form::TControlEntry* entry = EntryOf(item.hwndItem)) {
+        PaintControl(item.hDC, *entry, item.rcItem);
+    }
+}
