@@ -8,7 +8,7 @@ const port = Number(process.env.BRIVOLT_WEB_PORT || 8917);
 
 export default defineConfig({
   testDir: '.',
-  testMatch: '*.spec.mjs',
+  testMatch: '*.test.mjs',
   timeout: 60000,
   expect: { timeout: 10000 },
   workers: 4,
