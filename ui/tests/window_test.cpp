@@ -11,10 +11,14 @@
 #include <QTimer>
 #include <QtTest>
 #include <algorithm>
+#include <array>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "form/about_text.h"
 #include "form/form_layout.h"
+#include "form/tests/worked_examples.h"
 #include "program_version.h"
 #include "ui/Unit1.h"
 #include "ui/pictures.h"
@@ -28,6 +32,18 @@ const QStringList TotalLabels = {"Cost1", "Cost2", "Cost3", "PeopAll"};
 const QStringList TimeLabels = {"Time0",  "Time1",  "Time2",  "Time3",  "TimeK0", "TimeK1",
                                 "TimeK2", "TimeK3", "TimeT0", "TimeT1", "TimeT2", "TimeT3"};
 const QStringList PriceLabels = {"CostOne1", "CostOne2", "CostOne3", "PeopOne"};
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+template <std::size_t N>
+QStringList FromUtf8(const std::array<std::string_view, N>& texts) {
+    QStringList list;
+    for (const std::string_view text : texts) {
+        list << FromUtf8(text);
+    }
+    return list;
+}
 
 }  // namespace
 
@@ -210,49 +226,11 @@ private slots:
         QTest::addColumn<QStringList>("totals");
         QTest::addColumn<QStringList>("times");
         QTest::addColumn<QString>("paladinAfter");
-        QTest::newRow("1 nothing")
-            << "" << QStringList{"0", "0", "0", "0"} << QStringList(12, "0") << "0";
-        QTest::newRow("2 one of each")
-            << "Kol01=1;Kol02=1;Kol03=1;Kol04=1;Kol05=1;Kol06=1;Kol07=1;Kol08=1;Kol09=1;Kol10=1;"
-               "Kol11=1;Kol12=1"
-            << QStringList{"41505", "51140", "51540", "144"}
-            << QStringList{"0", "0", "29", "32", "0", "0", "47", "30", "0", "1", "3", "19"} << "1";
-        QTest::newRow("6 negative half second")
-            << "Kol01=-2;Kaz=5" << QStringList{"-100", "-60", "-20", "-2"}
-            << QStringList{"0", "0", "-8", "-6", "0", "0", "0", "0", "0", "0", "0", "0"} << "0";
-        QTest::newRow("7 just below a half")
-            << "Kol02=1;Kol04=7;Kaz=5" << QStringList{"730", "240", "490", "8"}
-            << QStringList{"0", "0", "59", "13", "0", "0", "0", "0", "0", "0", "0", "0"} << "0";
-        QTest::newRow("8 cavalry below a half")
-            << "Kol07=90;Kon=5" << QStringList{"22500", "9000", "13500", "450"}
-            << QStringList{"0", "0", "0", "0", "0", "16", "57", "31", "0", "0", "0", "0"} << "0";
-        QTest::newRow("10 invalid texts")
-            << "Kol01=12a;Kol02=1.5;Kol03=1,5;Kaz=abc;Kon=;Mas=x" << QStringList{"0", "0", "0", "0"}
-            << QStringList(12, "0") << "0";
-        QTest::newRow("11 leading spaces")
-            << "Kol01=__3" << QStringList{"150", "90", "30", "3"}
-            << QStringList{"0", "0", "15", "19", "0", "0", "0", "0", "0", "0", "0", "0"} << "0";
-        QTest::newRow("14 hexadecimal")
-            << "Kol05=0x10;Kol06=x10;Kol12=-$1" << QStringList{"-37200", "-47600", "-45680", "-4"}
-            << QStringList{"0", "0", "0", "0", "0", "3", "47", "56", "0", "0", "0", "0"} << "0";
-        QTest::newRow("18 paladin capped")
-            << "Kol11=_7;Kol12=1" << QStringList{"40020", "50020", "50040", "110"}
-            << QStringList(12, "0") << "1";
-        QTest::newRow("21 levels as hex and padded")
-            << "Kol01=1;Kol02=1;Kol03=1;Kol04=1;Kol05=1;Kol06=1;Kol07=1;Kol08=1;Kol09=1;Kol10=1;"
-               "Kaz=$19;Kon=020;Mas=+15"
-            << QStringList{"1485", "1120", "1500", "34"}
-            << QStringList{"0", "0", "7", "2", "0", "0", "15", "50", "0", "0", "28", "9"} << "0";
-        QTest::newRow("23 negative rams")
-            << "Kol09=-100" << QStringList{"-30000", "-20000", "-20000", "-500"}
-            << QStringList{"0", "0", "0", "0", "0", "0", "0", "0", "-1", "-18", "-12", "-23"}
-            << "0";
-        QTest::newRow("24 a large army")
-            << "Kol01=500;Kol02=300;Kol03=1000;Kol04=200;Kol05=50;Kol06=800;Kol07=100;Kol08=150;"
-               "Kol09=100;"
-               "Kol10=50;Kol11=1;Kol12=2;Kaz=20;Kon=15;Mas=10"
-            << QStringList{"397520", "315020", "509040", "7810"}
-            << QStringList{"3", "4", "46", "44", "3", "17", "46", "9", "1", "19", "23", "1"} << "1";
+        for (const form::examples::TWorkedExample& example : form::examples::WorkedExamples) {
+            QTest::newRow(std::string(example.Name).c_str())
+                << FromUtf8(example.Army) << FromUtf8(example.Totals) << FromUtf8(example.Times)
+                << FromUtf8(example.PaladinAfter);
+        }
     }
     void workedExamples() {
         QFETCH(QString, army);

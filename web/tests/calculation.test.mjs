@@ -25,19 +25,18 @@ test('the page opens as the window does: initial texts, spearmen checked and foc
 });
 
 test('every worked example, typed into the page', async ({ page }) => {
+  expect(workedExamples).not.toHaveLength(0);
   await openPage(page);
-  for (const [number, input, totalTexts, ...rest] of workedExamples) {
-    const groupTimes = rest.slice(0, 3);
-    const paladin = rest[3];
+  for (const example of workedExamples) {
     await press(page, 'Button2');
-    for (const [name, value] of Object.entries(input)) {
+    for (const [name, value] of Object.entries(example.army)) {
       await setField(page, name, value);
     }
     await press(page, 'Button1');
-    const expected = Object.fromEntries(results.map((name, i) => [name,
-      String([...totalTexts, ...groupTimes.flat()][i])]));
-    expected.Kol11 = paladin ?? (input.Kol11 ?? '0');
-    await test.step(`example ${number}`, () => expectTexts(page, expected));
+    const shown = [...example.totals, ...example.times];
+    const expected = Object.fromEntries(results.map((name, i) => [name, shown[i]]));
+    expected.Kol11 = example.paladinAfter;
+    await test.step(example.name, () => expectTexts(page, expected));
   }
 });
 

@@ -1,37 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The worked examples of the calculation: the fields that differ from the defaults, then the
-// four totals, the three groups' days, hours, minutes and seconds, and Kol11 afterwards (null:
-// as typed).
-const all = (value, names) => Object.fromEntries(names.map((name) => [name, value]));
-const counts = (n) => Array.from({ length: n }, (_, i) => `Kol${String(i + 1).padStart(2, '0')}`);
+// The worked examples, as the build writes them from the table the windows' tests type: each
+// an army (field and text, over the initial texts), the four totals, the three groups' days,
+// hours, minutes and seconds, and Kol11 afterwards.
+import { readFileSync } from 'node:fs';
+import { buildFile } from './page_files.mjs';
 
-export const workedExamples = [
-  [1, {}, [0, 0, 0, 0], [0, 0, 0, 0], [0, 0, 0, 0], [0, 0, 0, 0], null],
-  [2, all('1', counts(12)), [41505, 51140, 51540, 144], [0, 0, 29, 32], [0, 0, 47, 30], [0, 1, 3, 19], null],
-  [3, { Kol01: '100' }, [5000, 3000, 1000, 100], [0, 8, 30, 50], [0, 0, 0, 0], [0, 0, 0, 0], null],
-  [4, { Kol01: '300' }, [15000, 9000, 3000, 300], [1, 1, 32, 28], [0, 0, 0, 0], [0, 0, 0, 0], null],
-  [5, { Kol01: '2', Kaz: '5' }, [100, 60, 20, 2], [0, 0, 8, 6], [0, 0, 0, 0], [0, 0, 0, 0], null],
-  [6, { Kol01: '-2', Kaz: '5' }, [-100, -60, -20, -2], [0, 0, -8, -6], [0, 0, 0, 0], [0, 0, 0, 0], null],
-  [7, { Kol02: '1', Kol04: '7', Kaz: '5' }, [730, 240, 490, 8], [0, 0, 59, 13], [0, 0, 0, 0], [0, 0, 0, 0], null],
-  [8, { Kol07: '90', Kon: '5' }, [22500, 9000, 13500, 450], [0, 0, 0, 0], [0, 16, 57, 31], [0, 0, 0, 0], null],
-  [9, { Kol01: '1', Kol02: '2', Kol03: '19', Kol04: '2' }, [1450, 720, 1030, 24], [0, 2, 52, 43], [0, 0, 0, 0], [0, 0, 0, 0], null],
-  [10, { Kol01: '12a', Kol02: '1.5', Kol03: '1,5', Kaz: 'abc', Kon: '', Mas: 'x' }, [0, 0, 0, 0], [0, 0, 0, 0], [0, 0, 0, 0], [0, 0, 0, 0], null],
-  [11, { Kol01: '  3' }, [150, 90, 30, 3], [0, 0, 15, 19], [0, 0, 0, 0], [0, 0, 0, 0], null],
-  [12, { Kol01: '3 ' }, [0, 0, 0, 0], [0, 0, 0, 0], [0, 0, 0, 0], [0, 0, 0, 0], null],
-  [13, { Kol01: '$10' }, [800, 480, 160, 16], [0, 1, 21, 44], [0, 0, 0, 0], [0, 0, 0, 0], null],
-  [14, { Kol05: '0x10', Kol06: 'x10', Kol12: '-$1' }, [-37200, -47600, -45680, -4], [0, 0, 0, 0], [0, 3, 47, 56], [0, 0, 0, 0], null],
-  [15, { Kol01: '-5' }, [-250, -150, -50, -5], [0, 0, -25, -32], [0, 0, 0, 0], [0, 0, 0, 0], null],
-  [16, { Kol11: '5' }, [20, 20, 40, 10], [0, 0, 0, 0], [0, 0, 0, 0], [0, 0, 0, 0], '1'],
-  [17, { Kol11: '-3' }, [-60, -60, -120, -30], [0, 0, 0, 0], [0, 0, 0, 0], [0, 0, 0, 0], null],
-  [18, { Kol11: ' 7', Kol12: '1' }, [40020, 50020, 50040, 110], [0, 0, 0, 0], [0, 0, 0, 0], [0, 0, 0, 0], '1'],
-  [19, { Kol11: '2 ' }, [0, 0, 0, 0], [0, 0, 0, 0], [0, 0, 0, 0], [0, 0, 0, 0], null],
-  [20, { ...all('1', counts(10)), Kaz: '25', Kon: '20', Mas: '15' }, [1485, 1120, 1500, 34], [0, 0, 7, 2], [0, 0, 15, 50], [0, 0, 28, 9], null],
-  [21, { ...all('1', counts(10)), Kaz: '$19', Kon: '020', Mas: '+15' }, [1485, 1120, 1500, 34], [0, 0, 7, 2], [0, 0, 15, 50], [0, 0, 28, 9], null],
-  [22, { Kol10: '100' }, [32000, 40000, 10000, 800], [0, 0, 0, 0], [0, 0, 0, 0], [2, 15, 19, 32], null],
-  [23, { Kol09: '-100' }, [-30000, -20000, -20000, -500], [0, 0, 0, 0], [0, 0, 0, 0], [-1, -18, -12, -23], null],
-  [24, { Kol01: '500', Kol02: '300', Kol03: '1000', Kol04: '200', Kol05: '50', Kol06: '800', Kol07: '100', Kol08: '150', Kol09: '100', Kol10: '50', Kol11: '1', Kol12: '2', Kaz: '20', Kon: '15', Mas: '10' },
-    [397520, 315020, 509040, 7810], [3, 4, 46, 44], [3, 17, 46, 9], [1, 19, 23, 1], null],
-];
+export const workedExamples = JSON.parse(readFileSync(buildFile('web/tests/worked_examples.json'), 'utf8'));
 
 // The price of one unit that each selector shows.
 export const selectorPrices = {
