@@ -39,7 +39,7 @@ declare -A groups=(
   [package]="dpkg-dev file man-db lintian"
   # Hand-run: the Windows screenshot, the screen reader session, the pictures' sources.
   [screenshot]="openbox xdotool imagemagick"
-  [orca]="orca speech-dispatcher espeak-ng at-spi2-core dbus xvfb xdotool openbox python3"
+  [orca]="orca speech-dispatcher espeak-ng at-spi2-core dbus xvfb x11-utils xdotool openbox python3"
   [pictures]="imagemagick"
   # The web page: emscripten, node for the build's tools and npm for the test tools, python3
   # with fontTools, Brotli and Pillow for its font, pictures and icons from wine's bitmap font

@@ -12,80 +12,12 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh orca
 program=$(realpath "${1:-build/test/ui/brivolt}")
 
-scratch=$(mktemp -d)
-pids=()
-cleanup() {
-  [[ -n ${ORCA_LOG:-} && -f $scratch/orca.log ]] && cp "$scratch/orca.log" "$ORCA_LOG"
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  [[ -f $scratch/bus.pid ]] && kill "$(cat "$scratch/bus.pid")" 2>/dev/null || true
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-
-export HOME=$scratch XDG_RUNTIME_DIR=$scratch/run XDG_CONFIG_HOME=$scratch/config
-mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME"
-chmod 700 "$XDG_RUNTIME_DIR"
-
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset 2>/dev/null &
-pids+=($!)
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-
-dbus-daemon --session --fork --address="unix:path=$scratch/bus" --print-address=3 \
-  --print-pid=4 3>"$scratch/bus.addr" 4>"$scratch/bus.pid"
-DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$scratch/bus.addr")
-export DBUS_SESSION_BUS_ADDRESS
-
-openbox >/dev/null 2>&1 &
-pids+=($!)
-
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do
-  dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
-    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q true && break
-  sleep 0.1
-done
-dbus-send --session --type=method_call --dest=org.a11y.Bus /org/a11y/bus \
-  org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
-  variant:boolean:true
-
-# Orca runs on the system's own Python, which has its bindings. It buffers its debug file; this
-# opens it line-buffered so it can be read while Orca runs.
-log=$scratch/orca.log
-cat >"$scratch/orca_line_buffered.py" <<'PYTHON'
-import builtins, runpy, sys
-log = sys.argv[1]
-real_open = builtins.open
-def line_buffered(file, mode="r", *args, **kwargs):
-    if file == log and "w" in mode:
-        return real_open(file, mode, buffering=1, encoding="utf-8")
-    return real_open(file, mode, *args, **kwargs)
-builtins.open = line_buffered
-sys.argv = ["orca", "-u", sys.argv[2], "--debug-file=" + log]
-runpy.run_path("/usr/bin/orca", run_name="__main__")
-PYTHON
-/usr/bin/python3 "$scratch/orca_line_buffered.py" "$log" "$scratch/orca-prefs" >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 300); do grep -q "Screen reader on\|SPEECH OUTPUT" "$log" 2>/dev/null && break; sleep 0.1; done
+source scripts/screen-reader-session.sh
+screen_reader_start
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 QT_QPA_PLATFORM=xcb "$program" \
   >/dev/null 2>&1 &
 pids+=($!)
-
-spoken_so_far=0
-# Prints what Orca has said since the last call, under a heading.
-say_step() {
-  sleep "${2:-1.5}"
-  echo "== $1"
-  local lines
-  lines=$(grep -a "SPEECH OUTPUT:" "$log" | sed "s/^.*SPEECH OUTPUT: //")
-  tail -n +$((spoken_so_far + 1)) <<<"$lines" | grep -v "^$" |
-    sed "s/ *{'established': False}//; s/^/   /" || true
-  spoken_so_far=$(wc -l <<<"$lines")
-}
-key() { xdotool key --delay 150 "$@"; }
 
 say_step "start" 4
 key Tab Tab
