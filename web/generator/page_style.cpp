@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "form/form_layout.h"
 #include "page_settings.h"  // generated
 #include "web/generator/page_names.h"
 #include "web/generator/phone_layout.h"
@@ -35,14 +36,14 @@ std::string PhoneRule(const TPhoneCell& cell) {
 
 std::string LayoutCss(const std::vector<form::TControlEntry>& controls) {
     std::string css = "/* Generated from the stored form when the page is built. */\n";
-    css += "#" + std::string(FormElement) + "{width:" + Px(ClientWidth) +
-           ";height:" + Px(ClientHeight) + "}\n";
+    css += "#" + std::string(FormElement) + "{width:" + Px(form::DesignedClientArea.Width) +
+           ";height:" + Px(form::DesignedClientArea.Height) + "}\n";
     css += "body,#" + std::string(FormElement) + "{background:" + std::string(ThemeColour) + "}\n";
     for (const form::TControlEntry& control : controls) {
         css += DesktopRule(control);
     }
     // Narrower than the window: the phone's rows.
-    css += "@media (max-width:" + Px(ClientWidth - 1) + "){\n";
+    css += "@media (max-width:" + Px(form::DesignedClientArea.Width - 1) + "){\n";
     for (const TPhoneCell& cell : PhoneLayout(controls)) {
         css += PhoneRule(cell);
     }
