@@ -46,7 +46,8 @@ void RegisterWindowClass(WNDPROC procedure) {
 // this system frames a window at that density.
 RECT OpenedRect(UINT dpi) {
     const auto scaled = [dpi](int pixels) { return MulDiv(pixels, static_cast<int>(dpi), 96); };
-    RECT rect = {0, 0, scaled(form::DesignedClientArea.Width), scaled(form::DesignedClientArea.Height)};
+    RECT rect = {0, 0, scaled(form::DesignedClientArea.Width),
+                 scaled(form::DesignedClientArea.Height)};
     AdjustWindowRectExForDpi(&rect, FormStyle, FALSE, 0, dpi);
     OffsetRect(&rect, scaled(form::DesignedWindow.Left) - rect.left,
                scaled(form::DesignedWindow.Top) - rect.top);
@@ -78,6 +79,13 @@ TForm1::TForm1(const TPictures& decoded, std::unique_ptr<TScreenReader> reader)
     }
     dpi = GetDpiForWindow(window);  // the density of the screen it opened on
     fonts = std::make_unique<TFormFonts>(dpi);
+    for (const form::TControlEntry& entry : form::FormControls) {
+        if (entry.Kind == form::ckLabel) {
+            paintedTexts[static_cast<std::size_t>(&entry - form::FormControls)] = Utf16(entry.Text);
+        }
+    }
+    const TAccessibleItems& items = *this;
+    accessible = std::make_unique<TAccessibleClient>(window, items);
     SetIcons(window);
     CreateControls();
     BindControls();
@@ -112,6 +120,10 @@ const form::TControlEntry* TForm1::EntryOf(HWND control) const {
 int TForm1::Scaled(int pixels) const { return MulDiv(pixels, static_cast<int>(dpi), 96); }
 
 std::string TForm1::Text(std::string_view control) const {
+    const form::TControlEntry& entry = form::FindControl(control);
+    if (!IsChildWindow(entry)) {
+        return Utf8(PaintedText(entry));
+    }
     HWND handle = Control(control);
     const int length = GetWindowTextLengthW(handle);
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
@@ -121,10 +133,11 @@ std::string TForm1::Text(std::string_view control) const {
 }
 
 void TForm1::SetText(std::string_view control, std::string_view text) {
-    HWND handle = Control(control);
-    SetWindowTextW(handle, Utf16(text).c_str());
-    if (form::FindControl(control).Kind == form::ckLabel) {
-        FitToText(handle);
+    const form::TControlEntry& entry = form::FindControl(control);
+    if (IsChildWindow(entry)) {
+        SetWindowTextW(Control(control), Utf16(text).c_str());
+    } else {
+        SetPaintedText(entry, Utf16(text));
     }
 }
 

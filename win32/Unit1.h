@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator's one window on Windows, laid out from the shared control table. Its edits,
-// selectors, buttons and labels are standard child controls; its pictures and lines are
-// painted by the window itself. It only binds its controls to the commands of the form layer.
+// selectors and buttons are standard child controls; its labels, pictures and lines are painted
+// by the window itself, as a form paints them, and described to a screen reader by the window's
+// accessible object. It only binds its controls to the commands of the form layer.
 #pragma once
 
 #include <windows.h>
@@ -15,18 +16,19 @@
 #include "form/control_entry.h"
 #include "form/form_layout.h"
 #include "form_lists.h"  // generated from the stored form
+#include "win32/accessible_client.h"
 #include "win32/form_fonts.h"
 #include "win32/gdi.h"
 #include "win32/pictures.h"
 #include "win32/screen_reader.h"
 
-// The window paints its decorative pictures and lines itself; every other control, a named
-// picture included, is a child window that a screen reader finds.
-inline bool IsPainted(const form::TControlEntry& entry) {
-    return entry.Decorative && (entry.Kind == form::ckPicture || entry.Kind == form::ckLine);
+// Edits, selectors and buttons take the focus and are child windows; the window paints the rest.
+inline bool IsChildWindow(const form::TControlEntry& entry) {
+    return entry.Kind == form::ckEdit || entry.Kind == form::ckRadioButton ||
+           entry.Kind == form::ckButton;
 }
 
-class TForm1 final : public form::TControlTexts {
+class TForm1 final : public form::TControlTexts, private TAccessibleItems {
 public:
     // Creates the window, hidden, with every control, and runs FormCreate. Throws
     // std::system_error when Windows refuses the window or one of its controls.
@@ -38,6 +40,8 @@ public:
     HWND Handle() const { return window; }
     // The child window identifier of the control of that name.
     static int ControlId(std::string_view name);
+    // The child identifier under which the window's accessible object describes that control.
+    static long AccessibleChildId(std::string_view name);
 
     void FormCreate();
 #define BRIVOLT_DECLARE_HANDLER(name) void name##Click();
@@ -50,7 +54,6 @@ public:
 
     // The controls that are child windows, by the form's names.
 #define BRIVOLT_DECLARE_CONTROL(name) HWND name{};
-    BRIVOLT_FORM_LABELS(BRIVOLT_DECLARE_CONTROL)
     BRIVOLT_FORM_EDITS(BRIVOLT_DECLARE_CONTROL)
     BRIVOLT_FORM_RADIOBUTTONS(BRIVOLT_DECLARE_CONTROL)
     BRIVOLT_FORM_BUTTONS(BRIVOLT_DECLARE_CONTROL)
@@ -66,10 +69,11 @@ private:
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleGeometry(UINT message, WPARAM wParam, LPARAM lParam);
     void OnCommand(HWND control, WORD notification);
-    LRESULT OnControlColour(HDC dc, HWND control) const;
+    LRESULT OnControlColour(HDC dc) const;
+    LRESULT OnGetObject(WPARAM wParam, LPARAM lParam);
     void OnPaint(HDC dc) const;
-    void OnDrawItem(const DRAWITEMSTRUCT& item) const;
-    void PaintControl(HDC dc, const form::TControlEntry& entry, const RECT& box) const;
+    void PaintControl(HDC dc, const form::TControlEntry& entry) const;
+    void PaintLabel(HDC dc, const form::TControlEntry& entry) const;
     void OnScroll(int bar, WORD request);
     void OnMouseWheel(UINT message, WPARAM wParam);
     void OnDpiChanged(UINT newDpi, const RECT& suggested);
@@ -79,12 +83,18 @@ private:
     void CreateControls();
     void BindControls();
     void LayOut();  // positions, sizes and fonts for the window's current density
-    void FitToText(HWND label);
     int TextWidth(const std::wstring& text, HFONT font) const;
     // Where a control goes at the current density and scroll position; a label as wide as
     // `text`.
     RECT PlacedRect(const form::TControlEntry& entry, const std::wstring& text, HFONT font) const;
+    RECT PaintedRect(const form::TControlEntry& entry) const;  // of a control the window paints
+    const std::wstring& PaintedText(const form::TControlEntry& entry) const;
+    void SetPaintedText(const form::TControlEntry& entry, std::wstring text);
     void DescribeControls();  // for the screen reader, once the window is on the screen
+
+    // The window's accessible object reads these: every control a screen reader finds.
+    std::size_t ItemCount() const override;
+    TAccessibleItem Item(std::size_t index) const override;
 
     HWND Control(std::string_view name) const;
     const form::TControlEntry* EntryOf(HWND control) const;
@@ -102,5 +112,7 @@ private:
     std::unique_ptr<TScreenReader> screenReader;
     std::unique_ptr<TFormFonts> fonts;
     TMemoryDC measuring;
+    std::array<std::wstring, std::size(form::FormControls)> paintedTexts;  // of the labels
+    std::unique_ptr<TAccessibleClient> accessible;
     std::array<THandler, std::size(form::FormControls)> handlers{};  // by control index
 };

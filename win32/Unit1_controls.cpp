@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's child controls: created from the shared table, bound to their handlers, laid out
-// for the screen's density, and described for a screen reader.
+// for the screen's density; and every control as a screen reader finds it.
 #include <windows.h>
+
+#include <oleacc.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "form/control_roles.h"
@@ -18,32 +21,18 @@
 namespace {
 
 const wchar_t* ClassOf(form::TControlKind kind) {
-    switch (kind) {
-        case form::ckEdit:
-            return L"EDIT";
-        case form::ckRadioButton:
-        case form::ckButton:
-            return L"BUTTON";
-        default:
-            return L"STATIC";
-    }
+    return kind == form::ckEdit ? L"EDIT" : L"BUTTON";
 }
 
 DWORD StyleOf(form::TControlKind kind) {
     switch (kind) {
-        case form::ckLabel:
-            return SS_LEFTNOWORDWRAP | SS_NOPREFIX;
         case form::ckEdit:
             return WS_TABSTOP | ES_AUTOHSCROLL;
         case form::ckRadioButton:  // checking one makes it the group's only tab stop
             return BS_AUTORADIOBUTTON;
-        case form::ckButton:
+        default:
             return BS_PUSHBUTTON | WS_TABSTOP;
-        case form::ckPicture:  // a named one, painted by the window when asked
-        case form::ckLine:
-            return SS_OWNERDRAW;
     }
-    return 0;
 }
 
 // Tab stops first, in their tab order, then the rest: the dialog manager walks the children
@@ -51,7 +40,7 @@ DWORD StyleOf(form::TControlKind kind) {
 std::vector<std::size_t> CreationOrder() {
     std::vector<std::size_t> order;
     for (std::size_t i = 0; i < std::size(form::FormControls); ++i) {
-        if (!IsPainted(form::FormControls[i])) {
+        if (IsChildWindow(form::FormControls[i])) {
             order.push_back(i);
         }
     }
@@ -65,6 +54,30 @@ std::vector<std::size_t> CreationOrder() {
 
 std::size_t IndexOf(std::string_view name) {
     return static_cast<std::size_t>(&form::FindControl(name) - form::FormControls);
+}
+
+// What a screen reader finds, in reading order: row by row from the top, each row from the
+// left. Decorative pictures and lines are left out.
+const std::vector<std::size_t>& ReadingOrder() {
+    static const std::vector<std::size_t> order = [] {
+        std::vector<std::size_t> found;
+        for (std::size_t i = 0; i < std::size(form::FormControls); ++i) {
+            if (!form::FormControls[i].Decorative) {
+                found.push_back(i);
+            }
+        }
+        std::stable_sort(found.begin(), found.end(), [](std::size_t a, std::size_t b) {
+            const form::TRect& first = form::FormControls[a].Rect;
+            const form::TRect& second = form::FormControls[b].Rect;
+            return std::pair(first.Top, first.Left) < std::pair(second.Top, second.Left);
+        });
+        return found;
+    }();
+    return order;
+}
+
+long RoleOf(form::TControlKind kind) {
+    return kind == form::ckPicture ? ROLE_SYSTEM_GRAPHIC : ROLE_SYSTEM_STATICTEXT;
 }
 
 }  // namespace
@@ -104,7 +117,6 @@ void TForm1::CreateControls() {
 // The named members and the handlers by control index, from the form's own lists.
 void TForm1::BindControls() {
 #define BRIVOLT_BIND_CONTROL(name) name = Control(#name);
-    BRIVOLT_FORM_LABELS(BRIVOLT_BIND_CONTROL)
     BRIVOLT_FORM_EDITS(BRIVOLT_BIND_CONTROL)
     BRIVOLT_FORM_RADIOBUTTONS(BRIVOLT_BIND_CONTROL)
     BRIVOLT_FORM_BUTTONS(BRIVOLT_BIND_CONTROL)
@@ -132,14 +144,34 @@ RECT TForm1::PlacedRect(const form::TControlEntry& entry, const std::wstring& te
     return {left, top, left + width, top + Scaled(entry.Rect.Height)};
 }
 
+RECT TForm1::PaintedRect(const form::TControlEntry& entry) const {
+    return PlacedRect(entry, PaintedText(entry), fonts->Font(entry.PointSize, entry.Bold));
+}
+
+const std::wstring& TForm1::PaintedText(const form::TControlEntry& entry) const {
+    return paintedTexts[static_cast<std::size_t>(&entry - form::FormControls)];
+}
+
+// A label keeps its place and height and takes the width of its text, so a long figure grows
+// to the right.
+void TForm1::SetPaintedText(const form::TControlEntry& entry, std::wstring text) {
+    const std::size_t index = static_cast<std::size_t>(&entry - form::FormControls);
+    const RECT before = PaintedRect(entry);
+    paintedTexts[index] = std::move(text);
+    const RECT after = PaintedRect(entry);
+    InvalidateRect(window, &before, TRUE);
+    InvalidateRect(window, &after, TRUE);
+    screenReader->NameChanged(window, AccessibleChildId(entry.Name));
+}
+
 void TForm1::LayOut() {
     for (const form::TControlEntry& entry : form::FormControls) {
-        if (IsPainted(entry)) {
+        if (!IsChildWindow(entry)) {
             continue;
         }
         HWND control = Control(entry.Name);
         HFONT font = fonts->Font(entry.PointSize, entry.Bold);
-        const RECT rect = PlacedRect(entry, Utf16(Text(entry.Name)), font);
+        const RECT rect = PlacedRect(entry, {}, font);
         SetWindowPos(control, nullptr, rect.left, rect.top, rect.right - rect.left,
                      rect.bottom - rect.top, SWP_NOZORDER | SWP_NOACTIVATE);
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
@@ -147,25 +179,11 @@ void TForm1::LayOut() {
     InvalidateRect(window, nullptr, TRUE);
 }
 
-// A label keeps its place and height and takes the width of its text, so a long figure grows
-// to the right.
-void TForm1::FitToText(HWND label) {
-    const int length = GetWindowTextLengthW(label);
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    GetWindowTextW(label, text.data(), length + 1);
-    text.resize(static_cast<std::size_t>(length));
-    RECT rect{};
-    GetWindowRect(label, &rect);
-    SetWindowPos(label, nullptr, 0, 0,
-                 TextWidth(text, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0))),
-                 rect.bottom - rect.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-// The table's accessible names and descriptions, and each selector's price as its
-// description, as the screen reader says it.
+// The table's accessible names and descriptions of the child windows, and each selector's
+// price as its description, as the screen reader says it.
 void TForm1::DescribeControls() {
     for (const form::TControlEntry& entry : form::FormControls) {
-        HWND control = IsPainted(entry) ? nullptr : Control(entry.Name);
+        HWND control = IsChildWindow(entry) ? Control(entry.Name) : nullptr;
         if (control != nullptr && !entry.AccessibleName.empty()) {
             screenReader->SetName(control, Utf16(entry.AccessibleName));
         }
@@ -177,4 +195,27 @@ void TForm1::DescribeControls() {
         screenReader->SetDescription(Control(selector.Name),
                                      Utf16(form::PriceWords(army::UnitCatalog[selector.Kind])));
     }
+}
+
+long TForm1::AccessibleChildId(std::string_view name) {
+    const std::vector<std::size_t>& order = ReadingOrder();
+    const auto found = std::find(order.begin(), order.end(), IndexOf(name));
+    return found != order.end()
+               ? TAccessibleClient::ChildId(static_cast<std::size_t>(found - order.begin()))
+               : 0;
+}
+
+std::size_t TForm1::ItemCount() const { return ReadingOrder().size(); }
+
+// A painted control is named by the table, or else by what it shows.
+TAccessibleItem TForm1::Item(std::size_t index) const {
+    const form::TControlEntry& entry = form::FormControls[ReadingOrder()[index]];
+    if (IsChildWindow(entry)) {
+        return {Control(entry.Name), 0, {}, {}, {}};
+    }
+    RECT screen = PaintedRect(entry);
+    MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&screen), 2);
+    return {nullptr, RoleOf(entry.Kind),
+            entry.AccessibleName.empty() ? PaintedText(entry) : Utf16(entry.AccessibleName),
+            Utf16(entry.AccessibleDescription), screen};
 }

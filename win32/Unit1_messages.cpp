@@ -32,6 +32,9 @@ LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM wParam, LP
     }
     if (message == WM_NCDESTROY) {
         // Nothing reaches the object after this: its window is gone.
+        if (form->accessible) {
+            form->accessible->Disconnect();
+        }
         SetWindowLongPtrW(window, GWLP_USERDATA, 0);
         form->window = nullptr;
         return DefDlgProcW(window, message, wParam, lParam);
@@ -49,16 +52,15 @@ LRESULT TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_CTLCOLORDLG:
             return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_MENU));
         case WM_CTLCOLORSTATIC:
-            return OnControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+            return OnControlColour(reinterpret_cast<HDC>(wParam));
         case WM_PAINT:
             OnPaint(TPaintDC(window).Get());
             return 0;
         case WM_PRINTCLIENT:
             OnPaint(reinterpret_cast<HDC>(wParam));
             return 0;
-        case WM_DRAWITEM:
-            OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
-            return TRUE;
+        case WM_GETOBJECT:
+            return OnGetObject(wParam, lParam);
         case WM_TIMER:
             OnTimer(wParam);
             return 0;
@@ -108,14 +110,18 @@ void TForm1::OnCommand(HWND control, WORD notification) {
     }
 }
 
-// Labels on the window's colour, filled ones on the button face; both in the system's text
-// colour, so a high-contrast theme reaches them too.
-LRESULT TForm1::OnControlColour(HDC dc, HWND control) const {
-    const form::TControlEntry* entry = EntryOf(control);
-    const int background = entry != nullptr && entry->Filled ? COLOR_BTNFACE : COLOR_MENU;
-    SetBkColor(dc, GetSysColor(background));
+// The selectors' texts on the window's colour, in the system's text colour, as the labels.
+LRESULT TForm1::OnControlColour(HDC dc) const {
+    SetBkColor(dc, GetSysColor(COLOR_MENU));
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-    return reinterpret_cast<LRESULT>(GetSysColorBrush(background));
+    return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_MENU));
+}
+
+LRESULT TForm1::OnGetObject(WPARAM wParam, LPARAM lParam) {
+    LRESULT answer = 0;
+    return accessible != nullptr && accessible->Answer(wParam, lParam, answer)
+               ? answer
+               : DefDlgProcW(window, WM_GETOBJECT, wParam, lParam);
 }
 
 POINT TForm1::ScrollPosition() const {

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the window paints itself: the pictures and the lines, which are no windows of their own.
+// What the window paints itself: the labels, the pictures and the lines, which are no windows of
+// their own, as a form paints its graphic controls.
 #include <windows.h>
 
 #include <algorithm>
 #include <vector>
 
 #include "win32/Unit1.h"
+#include "win32/gdi.h"
 
 namespace {
 
@@ -58,8 +60,26 @@ void PaintPicture(HDC dc, const RECT& box, const TPicture& picture, const form::
 
 }  // namespace
 
-void TForm1::PaintControl(HDC dc, const form::TControlEntry& entry, const RECT& box) const {
-    if (entry.Kind == form::ckLine) {
+// As a static text control draws a label that does not wrap: from the box's top-left corner, `&`
+// as itself, cut at the box; a filled label on the button face. Both in the system's text
+// colour, so a high-contrast theme reaches them too.
+void TForm1::PaintLabel(HDC dc, const form::TControlEntry& entry) const {
+    RECT box = PaintedRect(entry);
+    const TSelection font(dc, fonts->Font(entry.PointSize, entry.Bold));
+    const int background = entry.Filled ? COLOR_BTNFACE : COLOR_MENU;
+    FillRect(dc, &box, GetSysColorBrush(background));
+    SetBkColor(dc, GetSysColor(background));
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    const std::wstring& text = PaintedText(entry);
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box,
+              DT_LEFT | DT_EXPANDTABS | DT_NOPREFIX);
+}
+
+void TForm1::PaintControl(HDC dc, const form::TControlEntry& entry) const {
+    const RECT box = PaintedRect(entry);
+    if (entry.Kind == form::ckLabel) {
+        PaintLabel(dc, entry);
+    } else if (entry.Kind == form::ckLine) {
         FillRect(dc, &box, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
     } else if (const TPicture* picture = PictureNumbered(pictures, PictureNumber(entry.Name))) {
         PaintPicture(dc, box, *picture, entry.Rect, dpi);
@@ -69,21 +89,9 @@ void TForm1::PaintControl(HDC dc, const form::TControlEntry& entry, const RECT& 
 }
 
 void TForm1::OnPaint(HDC dc) const {
-    const POINT scroll = ScrollPosition();
     for (const form::TControlEntry& entry : form::FormControls) {
-        if (!IsPainted(entry)) {
-            continue;
+        if (!IsChildWindow(entry)) {
+            PaintControl(dc, entry);
         }
-        const int left = Scaled(entry.Rect.Left) - scroll.x;
-        const int top = Scaled(entry.Rect.Top) - scroll.y;
-        PaintControl(dc, entry,
-                     {left, top, left + Scaled(entry.Rect.Width), top + Scaled(entry.Rect.Height)});
-    }
-}
-
-// A named picture is a window of its own, drawn by the window when the system asks.
-void TForm1::OnDrawItem(const DRAWITEMSTRUCT& item) const {
-    if (const form::TControlEntry* entry = EntryOf(item.hwndItem)) {
-        PaintControl(item.hDC, *entry, item.rcItem);
     }
 }

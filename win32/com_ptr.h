@@ -12,6 +12,14 @@ public:
     TComPtr() = default;
     TComPtr(const TComPtr&) = delete;
     TComPtr& operator=(const TComPtr&) = delete;
+    TComPtr(TComPtr&& other) noexcept : object(std::exchange(other.object, nullptr)) {}
+    TComPtr& operator=(TComPtr&& other) noexcept {
+        if (this != &other) {
+            Reset();
+            object = std::exchange(other.object, nullptr);
+        }
+        return *this;
+    }
     ~TComPtr() { Reset(); }
     void Reset() {
         if (object != nullptr) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "win32/com_ptr.h"
+#include "win32/system_library.h"
 
 namespace {
 
@@ -22,13 +23,6 @@ using TCoInitializeEx = HRESULT(WINAPI*)(void*, DWORD);
 using TCoUninitialize = void(WINAPI*)();
 using TCoCreateInstance = HRESULT(WINAPI*)(REFCLSID, IUnknown*, DWORD, REFIID, void**);
 
-template <typename T>
-T Function(HMODULE library, const char* name) {
-    return library != nullptr
-               ? reinterpret_cast<T>(reinterpret_cast<void*>(GetProcAddress(library, name)))
-               : nullptr;
-}
-
 class TPlatformScreenReader final : public TScreenReader {
 public:
     ~TPlatformScreenReader() override;
@@ -39,6 +33,11 @@ public:
         SetProperty(control, PROPID_ACC_DESCRIPTION, description);
     }
     void Notify(HWND source, std::wstring_view words) override;
+    void NameChanged(HWND window, long child) override {
+        if (IsWindowVisible(window)) {  // nobody reads a window before it is shown
+            NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window, OBJID_CLIENT, child);
+        }
+    }
 
 private:
     IAccPropServices* Properties();
@@ -47,24 +46,20 @@ private:
     bool propertiesTried = false;
     bool comStarted = false;
     TComPtr<IAccPropServices> properties;
-    HMODULE ole32{};
-    HMODULE oleaut32{};
-    HMODULE automation{};
 };
 
 TPlatformScreenReader::~TPlatformScreenReader() {
     properties.Reset();
     if (comStarted) {
-        Function<TCoUninitialize>(ole32, "CoUninitialize")();
+        SystemFunction<TCoUninitialize>(L"ole32.dll", "CoUninitialize")();
     }
 }
 
 IAccPropServices* TPlatformScreenReader::Properties() {
     if (!propertiesTried) {
         propertiesTried = true;
-        ole32 = LoadLibraryW(L"ole32.dll");
-        auto initialize = Function<TCoInitializeEx>(ole32, "CoInitializeEx");
-        auto create = Function<TCoCreateInstance>(ole32, "CoCreateInstance");
+        auto initialize = SystemFunction<TCoInitializeEx>(L"ole32.dll", "CoInitializeEx");
+        auto create = SystemFunction<TCoCreateInstance>(L"ole32.dll", "CoCreateInstance");
         comStarted =
             initialize != nullptr && SUCCEEDED(initialize(nullptr, COINIT_APARTMENTTHREADED));
         if (comStarted && create != nullptr) {
@@ -85,14 +80,12 @@ void TPlatformScreenReader::SetProperty(HWND control, const MSAAPROPID& property
 }
 
 void TPlatformScreenReader::Notify(HWND source, std::wstring_view words) {
-    if (automation == nullptr) {
-        automation = LoadLibraryW(L"uiautomationcore.dll");
-        oleaut32 = LoadLibraryW(L"oleaut32.dll");
-    }
-    auto hostProvider = Function<THostProviderFromHwnd>(automation, "UiaHostProviderFromHwnd");
-    auto raise = Function<TRaiseNotification>(automation, "UiaRaiseNotificationEvent");
-    auto allocate = Function<TSysAllocString>(oleaut32, "SysAllocString");
-    auto release = Function<TSysFreeString>(oleaut32, "SysFreeString");
+    constexpr wchar_t automation[] = L"uiautomationcore.dll";
+    auto hostProvider =
+        SystemFunction<THostProviderFromHwnd>(automation, "UiaHostProviderFromHwnd");
+    auto raise = SystemFunction<TRaiseNotification>(automation, "UiaRaiseNotificationEvent");
+    auto allocate = SystemFunction<TSysAllocString>(L"oleaut32.dll", "SysAllocString");
+    auto release = SystemFunction<TSysFreeString>(L"oleaut32.dll", "SysFreeString");
     TComPtr<IUnknown> provider;
     if (hostProvider == nullptr || raise == nullptr || allocate == nullptr || release == nullptr ||
         FAILED(hostProvider(source, provider.Out()))) {

@@ -22,6 +22,7 @@
 #include "form/form_layout.h"
 #include "form_lists.h"  // generated from the stored form
 #include "win32/Unit1.h"
+#include "win32/form_fonts.h"
 #include "win32/pictures.h"
 #include "win32/tests/checks.h"
 #include "win32/tests/form_driver.h"
@@ -79,17 +80,6 @@ TDrawn DrawnFont(HWND control, HFONT font) {
     SelectObject(dc, previous);
     ReleaseDC(control, dc);
     return {Utf8(face), static_cast<int>(metrics.tmHeight - metrics.tmInternalLeading)};
-}
-
-int TextWidth(HWND control, HFONT font) {
-    const std::wstring text = Utf16(WindowText(control));
-    HDC dc = GetDC(control);
-    HGDIOBJ previous = SelectObject(dc, font);
-    SIZE size{};
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    SelectObject(dc, previous);
-    ReleaseDC(control, dc);
-    return size.cx;
 }
 
 // Whole factors: each picture pixel is a factor × factor block. Other factors: every shown pixel
@@ -178,26 +168,31 @@ void CheckFontAt(const form::TControlEntry& entry, HWND control, HFONT font, UIN
 void CheckControlsAt(const TRunningForm& running, UINT dpi) {
     const std::string at = " at " + std::to_string(dpi) + " dpi";
     std::set<std::pair<int, bool>> fontsSeen;
+    TFormFonts labelFonts(dpi);
     for (const form::TControlEntry& entry : form::FormControls) {
         const std::string name = std::string(entry.Name) + at;
-        if (IsPainted(entry)) {
-            continue;  // painted by the window: their pixels are checked below
+        if (entry.Kind == form::ckLine || entry.Decorative) {
+            continue;  // painted by the window and found by nobody: their pixels are checked below
         }
         HWND control = Control(running, entry.Name);
-        const RECT rect = ClientRect(running, control);
+        const RECT rect = ClientRect(running, entry.Name);  // a label where a screen reader is told
         Equal(rect.left, AtDensity(entry.Rect.Left, dpi), name + " left");
         Equal(rect.top, AtDensity(entry.Rect.Top, dpi), name + " top");
         Equal(rect.bottom - rect.top, AtDensity(entry.Rect.Height, dpi), name + " height");
-        auto* font = reinterpret_cast<HFONT>(Send(control, WM_GETFONT, 0, 0));
+        // A label is painted in the window's font for the density, which its cache holds.
+        auto* font = control != nullptr ? reinterpret_cast<HFONT>(Send(control, WM_GETFONT, 0, 0))
+                                        : labelFonts.Font(entry.PointSize, entry.Bold);
         if (entry.Kind == form::ckLabel) {
-            Equal(rect.right - rect.left, TextWidth(control, font), name + " width of its text");
+            Equal(rect.right - rect.left,
+                  FormTextWidth(running, Utf16(Text(running, entry.Name)), font),
+                  name + " width of its text");
         } else {
             Equal(rect.right - rect.left, AtDensity(entry.Rect.Width, dpi), name + " width");
         }
         if (entry.Kind == form::ckPicture) {
             continue;
         }
-        CheckFontAt(entry, control, font, dpi, fontsSeen);
+        CheckFontAt(entry, control != nullptr ? control : running.Handle(), font, dpi, fontsSeen);
     }
 
     const TPictures pictures = LoadPictures();

@@ -5,8 +5,12 @@
 #include <cstdio>
 #include <memory>
 
+#include <oleacc.h>
+
 #include "form/form_layout.h"
 #include "win32/Unit1.h"
+#include "win32/com_ptr.h"
+#include "win32/gdi.h"
 #include "win32/message_loop.h"
 #include "win32/screen_reader.h"
 #include "win32/tests/checks.h"
@@ -24,6 +28,10 @@ public:
     }
     void Notify(HWND source, std::wstring_view words) override {
         Record(TSpoken::Notification, source, words);
+    }
+    void NameChanged(HWND, long child) override {
+        const std::lock_guard lock(running.spokenLock);
+        running.spoken.push_back({TSpoken::NameChange, static_cast<int>(child), {}});
     }
 
 private:
@@ -114,8 +122,67 @@ std::string WindowText(HWND window) {
     return Utf8(text);
 }
 
+namespace {
+
+struct TBstr {
+    ~TBstr() { SysFreeString(text); }
+    std::string Utf8Text() const { return text != nullptr ? Utf8(text) : std::string(); }
+    BSTR text = nullptr;
+};
+
+VARIANT ChildVariant(long id) {
+    VARIANT child{};
+    child.vt = VT_I4;
+    child.lVal = id;
+    return child;
+}
+
+}  // namespace
+
+TDescribed Described(const TRunningForm& running, std::string_view name) {
+    TDescribed described;
+    TComPtr<IAccessible> client;
+    const long id = TForm1::AccessibleChildId(name);
+    if (id == 0 ||
+        FAILED(AccessibleObjectFromWindow(running.Handle(), static_cast<DWORD>(OBJID_CLIENT),
+                                          __uuidof(IAccessible), client.OutVoid()))) {
+        return described;
+    }
+    const VARIANT child = ChildVariant(id);
+    TComPtr<IDispatch> own;
+    described.IsWindow = client->get_accChild(child, own.Out()) == S_OK && own;
+    TBstr text;
+    described.Found = SUCCEEDED(client->get_accName(child, &text.text));
+    described.Name = text.Utf8Text();
+    TBstr description;
+    client->get_accDescription(child, &description.text);
+    described.Description = description.Utf8Text();
+    VARIANT value{};
+    if (client->get_accRole(child, &value) == S_OK && value.vt == VT_I4) {
+        described.Role = value.lVal;
+    }
+    if (client->get_accState(child, &value) == S_OK && value.vt == VT_I4) {
+        described.State = value.lVal;
+    }
+    long left = 0, top = 0, width = 0, height = 0;
+    client->accLocation(&left, &top, &width, &height, child);
+    POINT corners[2] = {{left, top}, {left + width, top + height}};
+    MapWindowPoints(nullptr, running.Handle(), corners, 2);
+    described.Client = {corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+    return described;
+}
+
+int FormTextWidth(const TRunningForm& running, const std::wstring& text, HFONT font) {
+    const TWindowDC dc(running.Handle());
+    const TSelection selected(dc.Get(), font);
+    SIZE size{};
+    GetTextExtentPoint32W(dc.Get(), text.c_str(), static_cast<int>(text.size()), &size);
+    return size.cx;
+}
+
 std::string Text(const TRunningForm& running, std::string_view name) {
-    return WindowText(Control(running, name));
+    HWND control = Control(running, name);
+    return control != nullptr ? WindowText(control) : Described(running, name).Name;
 }
 
 void SetText(const TRunningForm& running, std::string_view name, std::string_view text) {
@@ -132,6 +199,11 @@ RECT ClientRect(const TRunningForm& running, HWND control) {
     GetWindowRect(control, &rect);
     MapWindowPoints(nullptr, running.Handle(), reinterpret_cast<POINT*>(&rect), 2);
     return rect;
+}
+
+RECT ClientRect(const TRunningForm& running, std::string_view name) {
+    HWND control = Control(running, name);
+    return control != nullptr ? ClientRect(running, control) : Described(running, name).Client;
 }
 
 std::vector<uint32_t> PrintedPixels(HWND window, const RECT& area) {

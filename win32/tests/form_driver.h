@@ -19,8 +19,10 @@
 
 // What the window told the screen reader, in order.
 struct TSpoken {
-    enum TKind { Name, Description, Notification } Kind;
-    int ControlId;  // 0 for a window that is not one of the form's controls
+    enum TKind { Name, Description, Notification, NameChange } Kind;
+    // 0 for a window that is not one of the form's controls; for a NameChange, the painted
+    // text's accessible child identifier.
+    int ControlId;
     std::string Text;
 };
 
@@ -57,8 +59,25 @@ private:
 
 inline constexpr UINT AnswerMilliseconds = 5000;
 
+// The child window of an edit, selector or button; null for a control the window paints.
 HWND Control(const TRunningForm& running, std::string_view name);
 std::string WindowText(HWND window);
+
+// A control as a screen reader finds it: asked of the window's accessible object from this
+// thread, across threads, as a screen reader asks from its own process.
+struct TDescribed {
+    bool Found = false;
+    std::string Name;
+    std::string Description;
+    long Role = 0;
+    long State = 0;
+    RECT Client{};          // where it is, in the window's client area
+    bool IsWindow = false;  // a child window, with an object of its own
+};
+TDescribed Described(const TRunningForm& running, std::string_view name);
+// How wide `text` is in `font`, measured on the window's screen.
+int FormTextWidth(const TRunningForm& running, const std::wstring& text, HFONT font);
+// What a control shows: a child window's text, or a painted label's as a screen reader reads it.
 std::string Text(const TRunningForm& running, std::string_view name);
 void SetText(const TRunningForm& running, std::string_view name, std::string_view text);
 void Click(const TRunningForm& running, std::string_view name);
@@ -78,6 +97,8 @@ bool WaitFor(Condition condition, DWORD milliseconds = AnswerMilliseconds) {
 }
 // The control's rectangle in the window's client area.
 RECT ClientRect(const TRunningForm& running, HWND control);
+// Where a control is in the client area: its window, or where a screen reader is told it is.
+RECT ClientRect(const TRunningForm& running, std::string_view name);
 // What a window paints into its client area, printed into memory: 0x00RRGGBB pixels, rows from
 // the top, of `area` in client coordinates; magenta where nothing was painted.
 std::vector<uint32_t> PrintedPixels(HWND window, const RECT& area);

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <objbase.h>
+#include <oleacc.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -23,6 +24,7 @@
 #include "model/catalog.h"
 #include "program_version.h"
 #include "win32/Unit1.h"
+#include "win32/form_fonts.h"
 #include "win32/pictures.h"
 #include "win32/resource_ids.h"
 #include "win32/tests/checks.h"
@@ -228,20 +230,19 @@ void Icons() {
     Equal(big.cx, GetSystemMetrics(SM_CXICON), "the program icon is the system's icon size");
 }
 
-void CheckLabelFont(const TRunningForm& running, const form::TControlEntry& entry, HWND control,
-                    const RECT& rect);
+void CheckPainted(const TRunningForm& running, const form::TControlEntry& entry);
 
-// Every edit, selector, button and label is a standard child window at its rectangle from the
-// shared table, in the form's font; labels take the width of their text. Decorative pictures
-// and lines are painted by the window and are no windows; a named picture is a window, so a
-// screen reader finds it.
+// Every edit, selector and button is a standard child window at its rectangle from the shared
+// table. Labels, pictures and lines are painted by the window and are no windows; a screen
+// reader finds the labels and named pictures through the window's accessible object.
 void Layout() {
     TRunningForm running;
     for (const form::TControlEntry& entry : form::FormControls) {
         const std::string name(entry.Name);
         HWND control = Control(running, entry.Name);
-        if (IsPainted(entry)) {
+        if (!IsChildWindow(entry)) {
             Check(control == nullptr, name + " is painted, not a window");
+            CheckPainted(running, entry);
             continue;
         }
         if (!Check(control != nullptr, name + " exists")) {
@@ -249,50 +250,63 @@ void Layout() {
         }
         wchar_t className[32] = {};
         GetClassNameW(control, className, 32);
-        const std::wstring expectedClass =
-            entry.Kind == form::ckEdit                                          ? L"Edit"
-            : entry.Kind == form::ckRadioButton || entry.Kind == form::ckButton ? L"Button"
-                                                                                : L"Static";
+        const std::wstring expectedClass = entry.Kind == form::ckEdit ? L"Edit" : L"Button";
         Check(_wcsicmp(className, expectedClass.c_str()) == 0, name + " is a standard control");
         const RECT rect = ClientRect(running, control);
         Equal(rect.left, entry.Rect.Left, name + " left");
         Equal(rect.top, entry.Rect.Top, name + " top");
         Equal(rect.bottom - rect.top, entry.Rect.Height, name + " height");
-        if (entry.Kind != form::ckLabel) {
-            Equal(rect.right - rect.left, entry.Rect.Width, name + " width");
-            continue;
-        }
-        CheckLabelFont(running, entry, control, rect);
+        Equal(rect.right - rect.left, entry.Rect.Width, name + " width");
+        Check(Described(running, entry.Name).IsWindow, name + " is its own accessible object");
     }
 }
 
-// A label in the form's font at its size, as wide as its text.
-void CheckLabelFont(const TRunningForm& running, const form::TControlEntry& entry, HWND control,
-                    const RECT& rect) {
+// A painted label as a screen reader finds it: static text named by what it shows, described as
+// the table describes it, where the window paints it and as wide as its text in the form's
+// font; a named picture as a graphic of its name. Decorative ones are not there at all.
+void CheckPainted(const TRunningForm& running, const form::TControlEntry& entry) {
     const std::string name(entry.Name);
-    {
-        auto* font = reinterpret_cast<HFONT>(Send(control, WM_GETFONT, 0, 0));
-        LOGFONTW logFont{};
-        GetObjectW(font, sizeof logFont, &logFont);
-        Equal(Utf8(logFont.lfFaceName), "MS Sans Serif", name + " face");
-        const int points = entry.PointSize != 0 ? entry.PointSize : form::FormPointSize;
-        Equal(logFont.lfHeight, -MulDiv(points, 96, 72), name + " character height");
-        Equal(logFont.lfWeight, entry.Bold ? FW_BOLD : FW_NORMAL, name + " weight");
-        Equal(static_cast<int>(logFont.lfCharSet), RUSSIAN_CHARSET, name + " character set");
-        HDC dc = GetDC(control);
-        HGDIOBJ previous = SelectObject(dc, font);
-        const std::wstring text = Utf16(Text(running, entry.Name));
-        SIZE size{};
-        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-        SelectObject(dc, previous);
-        ReleaseDC(control, dc);
-        Equal(rect.right - rect.left, size.cx, name + " width of its text");
-        // In the form's own font a label that shows its designed text is as wide as designed,
-        // so the time captions end before the days column. (Wine has no bold MS Sans Serif: it
-        // emboldens the regular face, and its bold title comes out a pixel narrower.)
-        if (!entry.Bold && WindowText(control) == entry.Text) {
-            Equal(size.cx, entry.Rect.Width, name + " as wide as designed");
-        }
+    const TDescribed described = Described(running, entry.Name);
+    if (entry.Decorative) {
+        Check(!described.Found, name + " is left out of what a screen reader finds");
+        return;
+    }
+    Check(described.Found && !described.IsWindow, name + " is a simple element");
+    const RECT& rect = described.Client;
+    Equal(rect.left, entry.Rect.Left, name + " left");
+    Equal(rect.top, entry.Rect.Top, name + " top");
+    Equal(rect.bottom - rect.top, entry.Rect.Height, name + " height");
+    Equal(described.Description, entry.AccessibleDescription, name + " description");
+    if (entry.Kind == form::ckPicture) {
+        Equal(described.Role, ROLE_SYSTEM_GRAPHIC, name + " is a graphic");
+        Equal(described.Name, entry.AccessibleName, name + " named");
+        Equal(rect.right - rect.left, entry.Rect.Width, name + " width");
+        return;
+    }
+    Equal(described.Role, ROLE_SYSTEM_STATICTEXT, name + " is static text");
+    // The prices are the first selector's from the start; every other label shows its own text.
+    const bool price = std::find(form::PriceLabels.begin(), form::PriceLabels.end(), entry.Name) !=
+                       form::PriceLabels.end();
+    if (!price) {  // the prices' names are checked with the start state
+        Equal(described.Name, entry.Text, name + " named by its text");
+    }
+    Check((described.State & STATE_SYSTEM_READONLY) != 0, name + " is read-only");
+    TFormFonts fonts(USER_DEFAULT_SCREEN_DPI);
+    HFONT font = fonts.Font(entry.PointSize, entry.Bold);
+    LOGFONTW logFont{};
+    GetObjectW(font, sizeof logFont, &logFont);
+    Equal(Utf8(logFont.lfFaceName), "MS Sans Serif", name + " face");
+    const int points = entry.PointSize != 0 ? entry.PointSize : form::FormPointSize;
+    Equal(logFont.lfHeight, -MulDiv(points, 96, 72), name + " character height");
+    Equal(logFont.lfWeight, entry.Bold ? FW_BOLD : FW_NORMAL, name + " weight");
+    Equal(static_cast<int>(logFont.lfCharSet), RUSSIAN_CHARSET, name + " character set");
+    const int width = FormTextWidth(running, Utf16(described.Name), font);
+    Equal(rect.right - rect.left, width, name + " width of its text");
+    // In the form's own font a label that shows its designed text is as wide as designed, so
+    // the time captions end before the days column. (Wine has no bold MS Sans Serif: it
+    // emboldens the regular face, and its bold title comes out a pixel narrower.)
+    if (!entry.Bold && !price) {
+        Equal(width, entry.Rect.Width, name + " as wide as designed");
     }
 }
 
@@ -376,9 +390,18 @@ void SelectorPrices() {
                               Joined(Texts(running, form::LevelEdits)) + " | " +
                               Joined(ResultTexts(running));
     Equal(after, army, "the army after the selectors");
-    SetText(running, "CostOne1", "marker");
+    const auto priceWrites = [&] {
+        const auto spoken = running.Spoken();
+        return std::count_if(spoken.begin(), spoken.end(), [](const TSpoken& said) {
+            return said.Kind == TSpoken::NameChange &&
+                   said.ControlId == TForm1::AccessibleChildId("CostOne1");
+        });
+    };
+    const auto writes = priceWrites();
     Click(running, "RB01");  // already checked: runs nothing
-    Equal(Text(running, "CostOne1"), "marker", "clicking the checked selector");
+    Equal(priceWrites(), writes, "clicking the checked selector writes no price");
+    Click(running, "RB02");
+    Equal(priceWrites(), writes + 1, "clicking another one writes its price once");
 }
 
 void ResetAfterAFullArmy() {
@@ -391,14 +414,8 @@ void ResetAfterAFullArmy() {
         SetText(running, name, "9");
     }
     Click(running, "Button1");
-    for (const auto name : form::TotalLabels) {
-        SetText(running, name, "x");
-    }
-    for (const auto& row : form::TimeLabels) {
-        for (const auto name : row) {
-            SetText(running, name, "x");
-        }
-    }
+    Check(Joined(ResultTexts(running)) != Joined(std::vector<std::string>(16, "0")),
+          "the full army's results are shown before the reset");
     Click(running, "Button2");
     Equal(Joined(Texts(running, form::CountEdits)), Joined(std::vector<std::string>(12, "0")),
           "counts");
@@ -406,7 +423,7 @@ void ResetAfterAFullArmy() {
     Equal(Joined(ResultTexts(running)), Joined(std::vector<std::string>(16, "0")), "results");
     Check(Checked(running, "RB11"), "the paladin stays checked");
     Equal(Joined(Texts(running, form::PriceLabels)), "20 20 40 10", "the paladin's price stays");
-    const RECT total = ClientRect(running, Control(running, "Cost1"));
+    const RECT total = ClientRect(running, "Cost1");
     Check(total.right - total.left < 12, "a reset total shrinks back to its one digit");
 }
 
@@ -601,14 +618,12 @@ void LabelColours() {
         TRunningForm running;
         for (const char* name : {"Label2", "Label14", "Label1"}) {
             const form::TControlEntry& entry = form::FindControl(name);
-            HWND label = Control(running, name);
-            RECT client{};
-            GetClientRect(label, &client);
             const uint32_t background =
                 AsPixel(GetSysColor(entry.Filled ? COLOR_BTNFACE : COLOR_MENU));
             long text = 0;
             long other = 0;
-            for (const uint32_t pixel : PrintedPixels(label, client)) {
+            for (const uint32_t pixel :
+                 PrintedPixels(running.Handle(), ClientRect(running, entry.Name))) {
                 text += pixel == AsPixel(themed) ? 1 : 0;
                 other += pixel != AsPixel(themed) && pixel != background ? 1 : 0;
             }
@@ -688,6 +703,24 @@ std::vector<TSpoken> SpokenOf(const TRunningForm& running, TSpoken::TKind kind,
 // and after "Посчитать" and "Сброс" the result and «Сброшено», from the button pressed.
 void ScreenReader() {
     TRunningForm running;
+    // Row by row from the top, each row from the left, so reading on goes as the eye does.
+    std::vector<std::pair<long, RECT>> found;
+    for (const form::TControlEntry& entry : form::FormControls) {
+        if (!entry.Decorative) {
+            found.emplace_back(TForm1::AccessibleChildId(entry.Name),
+                               ClientRect(running, entry.Name));
+        }
+    }
+    std::sort(found.begin(), found.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        Equal(found[i].first, static_cast<long>(i + 1), "one child for each control, in turn");
+        const RECT& rect = found[i].second;
+        const RECT& previous = found[i == 0 ? 0 : i - 1].second;
+        Check(i == 0 || rect.top > previous.top ||
+                  (rect.top == previous.top && rect.left > previous.left),
+              "children in reading order");
+    }
     Check(WaitFor([&] { return !SpokenOf(running, TSpoken::Description, "RB12").empty(); }),
           "the controls are described once the window is shown");
     Equal(SpokenOf(running, TSpoken::Description, "RB01").back().Text,
@@ -699,8 +732,8 @@ void ScreenReader() {
             std::string(selector.Name) + " is described by its unit's price");
     }
     for (const form::TControlEntry& entry : form::FormControls) {
-        if (entry.AccessibleName.empty()) {
-            continue;
+        if (entry.AccessibleName.empty() || !IsChildWindow(entry)) {
+            continue;  // a painted one's name is checked with the layout
         }
         const std::vector<TSpoken> said = SpokenOf(running, TSpoken::Name, entry.Name);
         Check(said.size() == 1 && said[0].Text == entry.AccessibleName,
@@ -710,7 +743,19 @@ void ScreenReader() {
          form::examples::ArmyTexts(form::examples::WorkedExamples[1].Army)) {
         SetText(running, name, text);
     }
+    const std::size_t beforeCalculation = running.Spoken().size();
     Click(running, "Button1");
+    const std::vector<TSpoken> spokenNow = running.Spoken();
+    const std::vector<TSpoken> afterCalculation(
+        spokenNow.begin() + static_cast<std::ptrdiff_t>(beforeCalculation), spokenNow.end());
+    for (const auto name : form::TotalLabels) {
+        Check(std::any_of(afterCalculation.begin(), afterCalculation.end(),
+                          [&](const TSpoken& said) {
+                              return said.Kind == TSpoken::NameChange &&
+                                     said.ControlId == TForm1::AccessibleChildId(name);
+                          }),
+              std::string(name) + ": its new figure is announced as a changed name");
+    }
     const std::vector<TSpoken> result = SpokenOf(running, TSpoken::Notification, "Button1");
     Check(result.size() == 1, "one notification for the calculation");
     Equal(result.empty() ? "" : result[0].Text,
@@ -721,10 +766,15 @@ void ScreenReader() {
     const std::vector<TSpoken> reset = SpokenOf(running, TSpoken::Notification, "Button2");
     Check(reset.size() == 1, "one notification for the reset");
     Equal(reset.empty() ? "" : reset[0].Text, form::ResetWords, "the reset said");
-    const std::size_t before = running.Spoken().size();
+    const auto notifications = [&] {
+        const std::vector<TSpoken> spoken = running.Spoken();
+        return std::count_if(spoken.begin(), spoken.end(), [](const TSpoken& said) {
+            return said.Kind == TSpoken::Notification;
+        });
+    };
+    const auto before = notifications();
     Click(running, "RB05");
-    Equal(static_cast<long long>(running.Spoken().size()), static_cast<long long>(before),
-          "a selector speaks through its description, not a notification");
+    Equal(notifications(), before, "a selector speaks through its description, not a notification");
 }
 
 }  // namespace

@@ -1,0 +1,366 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "win32/accessible_client.h"
+
+#include <windows.h>
+
+#include <oleacc.h>
+
+#include <algorithm>
+#include <atomic>
+
+#include "win32/com_ptr.h"
+#include "win32/system_library.h"
+
+namespace {
+
+using TCoInitializeEx = HRESULT(WINAPI*)(void*, DWORD);
+using TCoUninitialize = void(WINAPI*)();
+using TCreateStdAccessibleObject = HRESULT(WINAPI*)(HWND, LONG, REFIID, void**);
+using TAccessibleObjectFromWindow = HRESULT(WINAPI*)(HWND, DWORD, REFIID, void**);
+using TLresultFromObject = LRESULT(WINAPI*)(REFIID, WPARAM, IUnknown*);
+using TSysAllocString = BSTR(WINAPI*)(const OLECHAR*);
+
+constexpr long NoChild = -1;
+
+HRESULT Text(const std::wstring& text, BSTR* result) {
+    *result = nullptr;
+    if (text.empty()) {
+        return S_FALSE;
+    }
+    const auto allocate = SystemFunction<TSysAllocString>(L"oleaut32.dll", "SysAllocString");
+    *result = allocate != nullptr ? allocate(text.c_str()) : nullptr;
+    return *result != nullptr ? S_OK : E_OUTOFMEMORY;
+}
+
+void SetLong(VARIANT* variant, long value) {
+    variant->vt = VT_I4;
+    variant->lVal = value;
+}
+
+}  // namespace
+
+// The client object: its own questions go to the standard client object of the window, which
+// knows the caption, the focus and the window's place; its children are the window's items.
+class TClientObject final : public IAccessible {
+public:
+    TClientObject(const TAccessibleItems& items, TComPtr<IAccessible> standard)
+        : items(&items), standard(std::move(standard)) {}
+    TClientObject(const TClientObject&) = delete;
+    TClientObject& operator=(const TClientObject&) = delete;
+    void Disconnect() {
+        items = nullptr;
+        standard.Reset();
+    }
+
+    // IUnknown
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** result) override {
+        if (iid == __uuidof(IUnknown) || iid == __uuidof(IDispatch) ||
+            iid == __uuidof(IAccessible)) {
+            *result = static_cast<IAccessible*>(this);
+            AddRef();
+            return S_OK;
+        }
+        *result = nullptr;
+        return E_NOINTERFACE;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return ++references; }
+    ULONG STDMETHODCALLTYPE Release() override {
+        const ULONG left = --references;
+        if (left == 0) {
+            delete this;
+        }
+        return left;
+    }
+
+    // IDispatch: screen readers call the interface itself, never by name.
+    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
+        *count = 0;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override {
+        return E_NOTIMPL;
+    }
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*,
+                                     UINT*) override {
+        return E_NOTIMPL;
+    }
+
+    // IAccessible
+    HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override {
+        return Connected() ? standard->get_accParent(parent) : Gone();
+    }
+    HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override {
+        if (!Connected()) {
+            return Gone();
+        }
+        *count = static_cast<long>(items->ItemCount());
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** result) override;
+    HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
+        return Property(child, name, &IAccessible::get_accName, &TAccessibleItem::Name);
+    }
+    HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
+        return Property(child, value, &IAccessible::get_accValue, nullptr);
+    }
+    HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
+        return Property(child, description, &IAccessible::get_accDescription,
+                        &TAccessibleItem::Description);
+    }
+    HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override;
+    HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override;
+    HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override {
+        return Property(child, help, &IAccessible::get_accHelp, nullptr);
+    }
+    HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT child, long* topic) override {
+        *file = nullptr;
+        *topic = 0;
+        return ItemIndex(child) == NoChild && Connected()
+                   ? standard->get_accHelpTopic(file, child, topic)
+                   : S_FALSE;
+    }
+    HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child, BSTR* keys) override {
+        return Property(child, keys, &IAccessible::get_accKeyboardShortcut, nullptr);
+    }
+    HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* focus) override {
+        return Connected() ? standard->get_accFocus(focus) : Gone();
+    }
+    HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* selection) override {
+        return Connected() ? standard->get_accSelection(selection) : Gone();
+    }
+    HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override {
+        return Property(child, action, &IAccessible::get_accDefaultAction, nullptr);
+    }
+    HRESULT STDMETHODCALLTYPE accSelect(long flags, VARIANT child) override {
+        return Connected() && IsSelf(child) ? standard->accSelect(flags, child) : S_FALSE;
+    }
+    HRESULT STDMETHODCALLTYPE accLocation(long* left, long* top, long* width, long* height,
+                                          VARIANT child) override;
+    HRESULT STDMETHODCALLTYPE accNavigate(long direction, VARIANT start, VARIANT* end) override;
+    HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT* child) override;
+    HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
+        return Connected() && IsSelf(child) ? standard->accDoDefaultAction(child)
+                                            : DISP_E_MEMBERNOTFOUND;
+    }
+    HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE put_accValue(VARIANT, BSTR) override { return E_NOTIMPL; }
+
+private:
+    ~TClientObject() = default;
+
+    using TStandardText = HRESULT (STDMETHODCALLTYPE IAccessible::*)(VARIANT, BSTR*);
+    bool Connected() const { return items != nullptr && standard; }
+    static HRESULT Gone() { return RPC_E_DISCONNECTED; }
+    static bool IsSelf(const VARIANT& child) {
+        return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
+    }
+    // The index of the item `child` names, or NoChild for the object itself or no such item.
+    long ItemIndex(const VARIANT& child) const {
+        if (!Connected() || child.vt != VT_I4 || child.lVal < 1 ||
+            child.lVal > static_cast<long>(items->ItemCount())) {
+            return NoChild;
+        }
+        return child.lVal - 1;
+    }
+    HRESULT Property(VARIANT child, BSTR* result, TStandardText standardText,
+                     std::wstring TAccessibleItem::*field) const;
+    // The accessible object of a child window, or null.
+    static TComPtr<IAccessible> WindowObject(HWND window);
+
+    std::atomic<ULONG> references{1};
+    const TAccessibleItems* items;
+    TComPtr<IAccessible> standard;
+};
+
+TComPtr<IAccessible> TClientObject::WindowObject(HWND window) {
+    TComPtr<IAccessible> object;
+    if (const auto fromWindow = SystemFunction<TAccessibleObjectFromWindow>(
+            L"oleacc.dll", "AccessibleObjectFromWindow")) {
+        fromWindow(window, static_cast<DWORD>(OBJID_WINDOW), __uuidof(IAccessible),
+                   object.OutVoid());
+    }
+    return object;
+}
+
+HRESULT TClientObject::get_accChild(VARIANT child, IDispatch** result) {
+    *result = nullptr;
+    const long index = ItemIndex(child);
+    if (index == NoChild) {
+        return Connected() ? E_INVALIDARG : Gone();
+    }
+    const TAccessibleItem item = items->Item(static_cast<std::size_t>(index));
+    if (item.Window == nullptr) {
+        return S_FALSE;  // a simple element: its parent answers for it
+    }
+    TComPtr<IAccessible> object = WindowObject(item.Window);
+    return object ? object->QueryInterface(__uuidof(IDispatch), reinterpret_cast<void**>(result))
+                  : E_FAIL;
+}
+
+HRESULT TClientObject::Property(VARIANT child, BSTR* result, TStandardText standardText,
+                                std::wstring TAccessibleItem::*field) const {
+    *result = nullptr;
+    if (!Connected()) {
+        return Gone();
+    }
+    const long index = ItemIndex(child);
+    if (index == NoChild) {
+        return IsSelf(child) ? (standard.Get()->*standardText)(child, result) : E_INVALIDARG;
+    }
+    const TAccessibleItem item = items->Item(static_cast<std::size_t>(index));
+    if (item.Window != nullptr) {
+        TComPtr<IAccessible> object = WindowObject(item.Window);
+        VARIANT self;
+        SetLong(&self, CHILDID_SELF);
+        return object ? (object.Get()->*standardText)(self, result) : E_FAIL;
+    }
+    return field != nullptr ? Text(item.*field, result) : S_FALSE;
+}
+
+HRESULT TClientObject::get_accRole(VARIANT child, VARIANT* role) {
+    role->vt = VT_EMPTY;
+    const long index = ItemIndex(child);
+    if (index == NoChild) {
+        return Connected() ? standard->get_accRole(child, role) : Gone();
+    }
+    const TAccessibleItem item = items->Item(static_cast<std::size_t>(index));
+    if (item.Window != nullptr) {
+        TComPtr<IAccessible> object = WindowObject(item.Window);
+        VARIANT self;
+        SetLong(&self, CHILDID_SELF);
+        return object ? object->get_accRole(self, role) : E_FAIL;
+    }
+    SetLong(role, item.Role);
+    return S_OK;
+}
+
+HRESULT TClientObject::get_accState(VARIANT child, VARIANT* state) {
+    state->vt = VT_EMPTY;
+    const long index = ItemIndex(child);
+    if (index == NoChild) {
+        return Connected() ? standard->get_accState(child, state) : Gone();
+    }
+    const TAccessibleItem item = items->Item(static_cast<std::size_t>(index));
+    if (item.Window != nullptr) {
+        TComPtr<IAccessible> object = WindowObject(item.Window);
+        VARIANT self;
+        SetLong(&self, CHILDID_SELF);
+        return object ? object->get_accState(self, state) : E_FAIL;
+    }
+    SetLong(state, STATE_SYSTEM_READONLY);
+    return S_OK;
+}
+
+HRESULT TClientObject::accLocation(long* left, long* top, long* width, long* height,
+                                   VARIANT child) {
+    *left = *top = *width = *height = 0;
+    const long index = ItemIndex(child);
+    if (index == NoChild) {
+        return Connected() ? standard->accLocation(left, top, width, height, child) : Gone();
+    }
+    const TAccessibleItem item = items->Item(static_cast<std::size_t>(index));
+    RECT rect = item.Screen;
+    if (item.Window != nullptr) {
+        GetWindowRect(item.Window, &rect);
+    }
+    *left = rect.left;
+    *top = rect.top;
+    *width = rect.right - rect.left;
+    *height = rect.bottom - rect.top;
+    return S_OK;
+}
+
+HRESULT TClientObject::accNavigate(long direction, VARIANT start, VARIANT* end) {
+    end->vt = VT_EMPTY;
+    if (!Connected()) {
+        return Gone();
+    }
+    const long count = static_cast<long>(items->ItemCount());
+    const long index = ItemIndex(start);
+    long next = NoChild;
+    if (IsSelf(start) && (direction == NAVDIR_FIRSTCHILD || direction == NAVDIR_LASTCHILD)) {
+        next = count == 0 ? NoChild : direction == NAVDIR_FIRSTCHILD ? 0 : count - 1;
+    } else if (IsSelf(start)) {
+        return standard->accNavigate(direction, start, end);  // among the window's siblings
+    } else if (index != NoChild && (direction == NAVDIR_NEXT || direction == NAVDIR_PREVIOUS)) {
+        next = direction == NAVDIR_NEXT ? index + 1 : index - 1;
+    }
+    if (next < 0 || next >= count) {
+        return S_FALSE;
+    }
+    const TAccessibleItem item = items->Item(static_cast<std::size_t>(next));
+    if (item.Window != nullptr) {
+        TComPtr<IAccessible> object = WindowObject(item.Window);
+        if (!object) {
+            return E_FAIL;
+        }
+        end->vt = VT_DISPATCH;
+        return object->QueryInterface(__uuidof(IDispatch),
+                                      reinterpret_cast<void**>(&end->pdispVal));
+    }
+    SetLong(end, TAccessibleClient::ChildId(static_cast<std::size_t>(next)));
+    return S_OK;
+}
+
+HRESULT TClientObject::accHitTest(long x, long y, VARIANT* child) {
+    child->vt = VT_EMPTY;
+    if (!Connected()) {
+        return Gone();
+    }
+    const POINT point = {x, y};
+    for (std::size_t i = 0; i < items->ItemCount(); ++i) {
+        const TAccessibleItem item = items->Item(i);
+        if (item.Window == nullptr && PtInRect(&item.Screen, point)) {
+            SetLong(child, TAccessibleClient::ChildId(i));
+            return S_OK;
+        }
+    }
+    return standard->accHitTest(x, y, child);  // a child window, the client area or nothing
+}
+
+TAccessibleClient::TAccessibleClient(HWND window, const TAccessibleItems& items)
+    : window(window), items(items) {}
+
+TAccessibleClient::~TAccessibleClient() {
+    Disconnect();
+    if (comStarted) {
+        SystemFunction<TCoUninitialize>(L"ole32.dll", "CoUninitialize")();
+    }
+}
+
+void TAccessibleClient::Disconnect() {
+    if (object != nullptr) {
+        object->Disconnect();
+        object->Release();
+        object = nullptr;
+    }
+}
+
+bool TAccessibleClient::Answer(WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    if (static_cast<DWORD>(lParam) != static_cast<DWORD>(OBJID_CLIENT) || window == nullptr) {
+        return false;
+    }
+    if (object == nullptr) {
+        // Handing an object to another process takes COM on this thread.
+        const auto initialize = SystemFunction<TCoInitializeEx>(L"ole32.dll", "CoInitializeEx");
+        if (!comStarted && initialize != nullptr) {
+            comStarted = SUCCEEDED(initialize(nullptr, COINIT_APARTMENTTHREADED));
+        }
+        const auto createStandard =
+            SystemFunction<TCreateStdAccessibleObject>(L"oleacc.dll", "CreateStdAccessibleObject");
+        TComPtr<IAccessible> standard;
+        if (createStandard == nullptr ||
+            FAILED(
+                createStandard(window, OBJID_CLIENT, __uuidof(IAccessible), standard.OutVoid()))) {
+            return false;
+        }
+        object = new TClientObject(items, std::move(standard));
+    }
+    const auto fromObject = SystemFunction<TLresultFromObject>(L"oleacc.dll", "LresultFromObject");
+    if (fromObject == nullptr) {
+        return false;
+    }
+    result = fromObject(__uuidof(IAccessible), wParam, static_cast<IAccessible*>(object));
+    return true;
+}
