@@ -211,11 +211,14 @@ std::size_t TForm1::ItemCount() const { return ReadingOrder().size(); }
 TAccessibleItem TForm1::Item(std::size_t index) const {
     const form::TControlEntry& entry = form::FormControls[ReadingOrder()[index]];
     if (IsChildWindow(entry)) {
-        return {Control(entry.Name), 0, {}, {}, {}};
+        return {Control(entry.Name), 0, 0, {}, {}, {}};
     }
     RECT screen = PaintedRect(entry);
     MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&screen), 2);
-    return {nullptr, RoleOf(entry.Kind),
+    return {nullptr,
+            RoleOf(entry.Kind),
+            STATE_SYSTEM_READONLY,
             entry.AccessibleName.empty() ? PaintedText(entry) : Utf16(entry.AccessibleName),
-            Utf16(entry.AccessibleDescription), screen};
+            Utf16(entry.AccessibleDescription),
+            screen};
 }

@@ -108,8 +108,12 @@ public:
         return Property(child, description, &IAccessible::get_accDescription,
                         &TAccessibleItem::Description);
     }
-    HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override;
-    HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override;
+    HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
+        return Number(child, role, &IAccessible::get_accRole, &TAccessibleItem::Role);
+    }
+    HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
+        return Number(child, state, &IAccessible::get_accState, &TAccessibleItem::State);
+    }
     HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override {
         return Property(child, help, &IAccessible::get_accHelp, nullptr);
     }
@@ -150,6 +154,7 @@ private:
     ~TClientObject() = default;
 
     using TStandardText = HRESULT (STDMETHODCALLTYPE IAccessible::*)(VARIANT, BSTR*);
+    using TStandardNumber = HRESULT (STDMETHODCALLTYPE IAccessible::*)(VARIANT, VARIANT*);
     bool Connected() const { return items != nullptr && standard; }
     static HRESULT Gone() { return RPC_E_DISCONNECTED; }
     static bool IsSelf(const VARIANT& child) {
@@ -165,8 +170,20 @@ private:
     }
     HRESULT Property(VARIANT child, BSTR* result, TStandardText standardText,
                      std::wstring TAccessibleItem::*field) const;
+    HRESULT Number(VARIANT child, VARIANT* result, TStandardNumber standardNumber,
+                   long TAccessibleItem::*field) const;
     // The accessible object of a child window, or null.
     static TComPtr<IAccessible> WindowObject(HWND window);
+    // A child window's own object, asked about itself.
+    template <typename TResult>
+    static HRESULT AskWindow(HWND window,
+                             HRESULT (STDMETHODCALLTYPE IAccessible::*question)(VARIANT, TResult*),
+                             TResult* result) {
+        TComPtr<IAccessible> object = WindowObject(window);
+        VARIANT self;
+        SetLong(&self, CHILDID_SELF);
+        return object ? (object.Get()->*question)(self, result) : E_FAIL;
+    }
 
     std::atomic<ULONG> references{1};
     const TAccessibleItems* items;
@@ -210,45 +227,23 @@ HRESULT TClientObject::Property(VARIANT child, BSTR* result, TStandardText stand
     }
     const TAccessibleItem item = items->Item(static_cast<std::size_t>(index));
     if (item.Window != nullptr) {
-        TComPtr<IAccessible> object = WindowObject(item.Window);
-        VARIANT self;
-        SetLong(&self, CHILDID_SELF);
-        return object ? (object.Get()->*standardText)(self, result) : E_FAIL;
+        return AskWindow(item.Window, standardText, result);
     }
     return field != nullptr ? Text(item.*field, result) : S_FALSE;
 }
 
-HRESULT TClientObject::get_accRole(VARIANT child, VARIANT* role) {
-    role->vt = VT_EMPTY;
+HRESULT TClientObject::Number(VARIANT child, VARIANT* result, TStandardNumber standardNumber,
+                              long TAccessibleItem::*field) const {
+    result->vt = VT_EMPTY;
     const long index = ItemIndex(child);
     if (index == NoChild) {
-        return Connected() ? standard->get_accRole(child, role) : Gone();
+        return Connected() ? (standard.Get()->*standardNumber)(child, result) : Gone();
     }
     const TAccessibleItem item = items->Item(static_cast<std::size_t>(index));
     if (item.Window != nullptr) {
-        TComPtr<IAccessible> object = WindowObject(item.Window);
-        VARIANT self;
-        SetLong(&self, CHILDID_SELF);
-        return object ? object->get_accRole(self, role) : E_FAIL;
+        return AskWindow(item.Window, standardNumber, result);
     }
-    SetLong(role, item.Role);
-    return S_OK;
-}
-
-HRESULT TClientObject::get_accState(VARIANT child, VARIANT* state) {
-    state->vt = VT_EMPTY;
-    const long index = ItemIndex(child);
-    if (index == NoChild) {
-        return Connected() ? standard->get_accState(child, state) : Gone();
-    }
-    const TAccessibleItem item = items->Item(static_cast<std::size_t>(index));
-    if (item.Window != nullptr) {
-        TComPtr<IAccessible> object = WindowObject(item.Window);
-        VARIANT self;
-        SetLong(&self, CHILDID_SELF);
-        return object ? object->get_accState(self, state) : E_FAIL;
-    }
-    SetLong(state, STATE_SYSTEM_READONLY);
+    SetLong(result, item.*field);
     return S_OK;
 }
 

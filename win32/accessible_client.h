@@ -13,8 +13,9 @@
 
 // One child of the client area, as the window describes it at the moment of asking.
 struct TAccessibleItem {
-    HWND Window{};  // a child window, which describes itself; null for a painted element
-    long Role = 0;  // ROLE_SYSTEM_STATICTEXT, ROLE_SYSTEM_GRAPHIC: of a painted element
+    HWND Window{};   // a child window, which describes itself; null for a painted element
+    long Role = 0;   // ROLE_SYSTEM_STATICTEXT, ROLE_SYSTEM_GRAPHIC: of a painted element
+    long State = 0;  // STATE_SYSTEM_READONLY, of a painted element
     std::wstring Name;
     std::wstring Description;
     RECT Screen{};  // where a painted element is, in screen coordinates

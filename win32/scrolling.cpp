@@ -42,7 +42,7 @@ void SetRange(HWND window, int bar, LONG size) {
     info.nMax = static_cast<int>(size) - 1;
     info.nPage =
         static_cast<UINT>(std::max(LONG{0}, bar == SB_HORZ ? client.right : client.bottom));
-    SetScrollInfo(window, bar, &info, TRUE);
+    SetScrollInfo(window, bar, &info, IsWindowVisible(window));  // a hidden one is drawn when shown
     const int after = GetScrollPos(window, bar);
     if (after != before) {
         MoveContents(window, bar, after - before);
@@ -52,11 +52,18 @@ void SetRange(HWND window, int bar, LONG size) {
 }  // namespace
 
 void UpdateScrollBars(HWND window, SIZE extent) {
-    // Showing or hiding one bar changes the other's page, so twice: the second pass sees both
-    // bars as they end up.
+    // Showing or hiding one bar changes the other's page, so again if the client area changed:
+    // the second pass sees both bars as they end up.
     for (int pass = 0; pass < 2; ++pass) {
+        RECT before{};
+        GetClientRect(window, &before);
         SetRange(window, SB_HORZ, extent.cx);
         SetRange(window, SB_VERT, extent.cy);
+        RECT after{};
+        GetClientRect(window, &after);
+        if (EqualRect(&before, &after)) {
+            return;
+        }
     }
 }
 

@@ -172,6 +172,25 @@ TDescribed Described(const TRunningForm& running, std::string_view name) {
     return described;
 }
 
+long HitTest(const TRunningForm& running, POINT client) {
+    TComPtr<IAccessible> object;
+    if (FAILED(AccessibleObjectFromWindow(running.Handle(), static_cast<DWORD>(OBJID_CLIENT),
+                                          __uuidof(IAccessible), object.OutVoid()))) {
+        return HitNothing;
+    }
+    POINT screen = client;
+    ClientToScreen(running.Handle(), &screen);
+    VARIANT found{};
+    if (object->accHitTest(screen.x, screen.y, &found) != S_OK) {
+        return HitNothing;
+    }
+    if (found.vt == VT_DISPATCH) {
+        found.pdispVal->Release();
+        return HitChildWindow;
+    }
+    return found.vt == VT_I4 ? found.lVal : HitNothing;
+}
+
 int FormTextWidth(const TRunningForm& running, const std::wstring& text, HFONT font) {
     const TWindowDC dc(running.Handle());
     const TSelection selected(dc.Get(), font);

@@ -75,6 +75,10 @@ struct TDescribed {
     bool IsWindow = false;  // a child window, with an object of its own
 };
 TDescribed Described(const TRunningForm& running, std::string_view name);
+// What the window's accessible object finds under a point of the client area: a painted
+// element's child identifier, or one of these.
+enum : long { HitChildWindow = -1, HitNothing = -2 };
+long HitTest(const TRunningForm& running, POINT client);
 // How wide `text` is in `font`, measured on the window's screen.
 int FormTextWidth(const TRunningForm& running, const std::wstring& text, HFONT font);
 // What a control shows: a child window's text, or a painted label's as a screen reader reads it.

@@ -721,6 +721,15 @@ void ScreenReader() {
                   (rect.top == previous.top && rect.left > previous.left),
               "children in reading order");
     }
+    // Under the pointer: a label, a named picture, a child window; between them the client area.
+    const auto centre = [&](std::string_view name) {
+        const RECT rect = ClientRect(running, name);
+        return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    };
+    Equal(HitTest(running, centre("Label2")), TForm1::AccessibleChildId("Label2"), "the heading");
+    Equal(HitTest(running, centre("Image13")), TForm1::AccessibleChildId("Image13"), "Дерево");
+    Equal(HitTest(running, centre("Kol01")), static_cast<long>(HitChildWindow), "an edit");
+    Equal(HitTest(running, {2, 2}), static_cast<long>(CHILDID_SELF), "the window's background");
     Check(WaitFor([&] { return !SpokenOf(running, TSpoken::Description, "RB12").empty(); }),
           "the controls are described once the window is shown");
     Equal(SpokenOf(running, TSpoken::Description, "RB01").back().Text,
