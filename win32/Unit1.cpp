@@ -81,7 +81,7 @@ TForm1::TForm1(const TPictures& decoded, std::unique_ptr<TScreenReader> reader)
     fonts = std::make_unique<TFormFonts>(dpi);
     for (const form::TControlEntry& entry : form::FormControls) {
         if (entry.Kind == form::ckLabel) {
-            paintedTexts[static_cast<std::size_t>(&entry - form::FormControls)] = Utf16(entry.Text);
+            paintedTexts[form::ControlIndex(entry)] = Utf16(entry.Text);
         }
     }
     const TAccessibleItems& items = *this;
@@ -103,7 +103,7 @@ TForm1::~TForm1() {
 }
 
 int TForm1::ControlId(std::string_view name) {
-    return FirstControlId + static_cast<int>(&form::FindControl(name) - form::FormControls);
+    return FirstControlId + static_cast<int>(form::ControlIndex(form::FindControl(name)));
 }
 
 HWND TForm1::Control(std::string_view name) const { return GetDlgItem(window, ControlId(name)); }
@@ -167,5 +167,5 @@ void TForm1::SelectorClicked(HWND selector) {
         return;
     }
     shownSelector = selector;
-    (this->*handlers[static_cast<std::size_t>(EntryOf(selector) - form::FormControls)])();
+    (this->*handlers[form::ControlIndex(*EntryOf(selector))])();
 }

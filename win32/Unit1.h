@@ -73,7 +73,7 @@ private:
     LRESULT OnGetObject(WPARAM wParam, LPARAM lParam);
     void OnPaint(HDC dc) const;
     void PaintControl(HDC dc, const form::TControlEntry& entry) const;
-    void PaintLabel(HDC dc, const form::TControlEntry& entry) const;
+    void PaintLabel(HDC dc, const form::TControlEntry& entry, RECT box) const;
     void OnScroll(int bar, WORD request);
     void OnMouseWheel(UINT message, WPARAM wParam);
     void OnDpiChanged(UINT newDpi, const RECT& suggested);

@@ -52,9 +52,7 @@ std::vector<std::size_t> CreationOrder() {
     return order;
 }
 
-std::size_t IndexOf(std::string_view name) {
-    return static_cast<std::size_t>(&form::FindControl(name) - form::FormControls);
-}
+std::size_t IndexOf(std::string_view name) { return form::ControlIndex(form::FindControl(name)); }
 
 // What a screen reader finds, in reading order: row by row from the top, each row from the
 // left. Decorative pictures and lines are left out.
@@ -149,13 +147,13 @@ RECT TForm1::PaintedRect(const form::TControlEntry& entry) const {
 }
 
 const std::wstring& TForm1::PaintedText(const form::TControlEntry& entry) const {
-    return paintedTexts[static_cast<std::size_t>(&entry - form::FormControls)];
+    return paintedTexts[form::ControlIndex(entry)];
 }
 
 // A label keeps its place and height and takes the width of its text, so a long figure grows
 // to the right.
 void TForm1::SetPaintedText(const form::TControlEntry& entry, std::wstring text) {
-    const std::size_t index = static_cast<std::size_t>(&entry - form::FormControls);
+    const std::size_t index = form::ControlIndex(entry);
     const RECT before = PaintedRect(entry);
     paintedTexts[index] = std::move(text);
     const RECT after = PaintedRect(entry);

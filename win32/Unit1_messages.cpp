@@ -104,8 +104,7 @@ void TForm1::OnCommand(HWND control, WORD notification) {
     }
     if (entry->Kind == form::ckRadioButton) {
         SelectorClicked(control);
-    } else if (const THandler handler =
-                   handlers[static_cast<std::size_t>(entry - form::FormControls)]) {
+    } else if (const THandler handler = handlers[form::ControlIndex(*entry)]) {
         (this->*handler)();
     }
 }

@@ -63,8 +63,7 @@ void PaintPicture(HDC dc, const RECT& box, const TPicture& picture, const form::
 // As a static text control draws a label that does not wrap: from the box's top-left corner, `&`
 // as itself, cut at the box; a filled label on the button face. Both in the system's text
 // colour, so a high-contrast theme reaches them too.
-void TForm1::PaintLabel(HDC dc, const form::TControlEntry& entry) const {
-    RECT box = PaintedRect(entry);
+void TForm1::PaintLabel(HDC dc, const form::TControlEntry& entry, RECT box) const {
     const TSelection font(dc, fonts->Font(entry.PointSize, entry.Bold));
     const int background = entry.Filled ? COLOR_BTNFACE : COLOR_MENU;
     FillRect(dc, &box, GetSysColorBrush(background));
@@ -78,7 +77,7 @@ void TForm1::PaintLabel(HDC dc, const form::TControlEntry& entry) const {
 void TForm1::PaintControl(HDC dc, const form::TControlEntry& entry) const {
     const RECT box = PaintedRect(entry);
     if (entry.Kind == form::ckLabel) {
-        PaintLabel(dc, entry);
+        PaintLabel(dc, entry, box);
     } else if (entry.Kind == form::ckLine) {
         FillRect(dc, &box, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
     } else if (const TPicture* picture = PictureNumbered(pictures, PictureNumber(entry.Name))) {
