@@ -42,8 +42,8 @@ std::string LayoutCss(const std::vector<form::TControlEntry>& controls) {
     for (const form::TControlEntry& control : controls) {
         css += DesktopRule(control);
     }
-    // Narrower than the window: the phone's rows.
-    css += "@media (max-width:" + Px(form::DesignedClientArea.Width - 1) + "){\n";
+    // Narrower than the window, or touched with a finger: the phone's rows.
+    css += "@media (max-width:" + Px(form::DesignedClientArea.Width - 1) + "),(pointer:coarse){\n";
     for (const TPhoneCell& cell : PhoneLayout(controls)) {
         css += PhoneRule(cell);
     }
