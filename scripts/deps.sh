@@ -44,9 +44,10 @@ declare -A groups=(
   # The web page: emscripten, node for the build's tools and npm for the test tools, python3
   # with fontTools, Brotli and Pillow for its font, pictures and icons from wine's bitmap font
   # and the JPEGs, GoogleTest's sources for the wasm model's tests, Chromium for the page's
-  # tests, and the certificate authorities npm's registry is reached through.
+  # tests, the stock web servers the page is served by in its tests, and the certificate
+  # authorities npm's registry is reached through.
   [web]="emscripten nodejs npm chromium python3 python3-fonttools python3-brotli python3-pil
-         fonts-wine googletest ca-certificates"
+         fonts-wine googletest nginx apache2 ca-certificates"
   # The fresh-root check, on the machine that runs it.
   [fresh-root]="mmdebstrap"
 )
