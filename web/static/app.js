@@ -49,7 +49,13 @@ createModule().then((module) => {
   waiting.splice(0).forEach((command) => command(module));
 });
 
-// Offline use needs a secure origin; elsewhere the page simply works online.
+// Offline use needs a secure origin; elsewhere the page simply works online. The worker starts
+// once the page has loaded, so that it stores what the page fetched instead of competing with it.
 if ('serviceWorker' in navigator) {
-  navigator.serviceWorker.register('sw.js').catch(() => {});
+  const register = () => navigator.serviceWorker.register('sw.js').catch(() => {});
+  if (document.readyState === 'complete') {
+    register();
+  } else {
+    window.addEventListener('load', register, { once: true });
+  }
 }
