@@ -41,7 +41,18 @@ for (const picture of document.querySelectorAll('#Form1 img')) {
   picture.addEventListener('error', empty);
 }
 
-createModule().then((module) => {
+// The page draws first: the module starts after the first frame, or at once where no frame
+// comes (a hidden tab).
+const firstFrame = new Promise((resolve) => {
+  if (document.visibilityState === 'hidden') {
+    resolve();
+  } else {
+    requestAnimationFrame(() => setTimeout(resolve));
+    document.addEventListener('visibilitychange', resolve, { once: true });
+  }
+});
+
+firstFrame.then(() => createModule()).then((module) => {
   calculator = module;
   module._FormCreate();
   performance.mark('brivolt-ready');
