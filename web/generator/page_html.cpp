@@ -154,6 +154,14 @@ std::string Head(const TPageTexts& texts) {
            "script-src 'self' 'wasm-unsafe-eval'; object-src 'none'; base-uri 'none'; "
            "form-action 'none'\">\n"
            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+           // The module and its wasm are asked for with the page, not one after the other
+           // behind the script that imports the module and the module that fetches the wasm.
+           "<link rel=\"modulepreload\"" +
+           Attribute("href", ModuleFile) +
+           ">\n"
+           "<link rel=\"preload\"" +
+           Attribute("href", WasmFile) +
+           " as=\"fetch\" crossorigin>\n"
            "<title>" +
            EscapeHtml(texts.Title) +
            "</title>\n"

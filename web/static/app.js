@@ -103,7 +103,13 @@ load().then((module) => {
   runWaiting();
 }).catch(fail);
 
-// Offline use needs a secure origin; elsewhere the page simply works online.
+// Offline use needs a secure origin; elsewhere the page simply works online. The worker starts
+// once the page has loaded, so that it stores what the page fetched instead of competing with it.
 if ('serviceWorker' in navigator) {
-  navigator.serviceWorker.register('sw.js').catch(() => {});
+  const register = () => navigator.serviceWorker.register('sw.js').catch(() => {});
+  if (document.readyState === 'complete') {
+    register();
+  } else {
+    window.addEventListener('load', register, { once: true });
+  }
 }
