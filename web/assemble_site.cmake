@@ -1,22 +1,20 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Puts the static site together and zips it. Run as a script with SITE, PAGE (the generated
-# files), STATIC (the web folder), MODULE (the built module), VERSION, ZIP and PYTHON.
+# files' folder), PAGE_LIST (the generated files the site takes, one a line), STATIC (the web
+# folder), MODULE (the built module), VERSION, ZIP and PYTHON.
 cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE})
-file(GLOB generated_files ${PAGE}/*)
-list(FILTER generated_files EXCLUDE REGEX "/(layout|style)\\.css$|/controls\\.json$")
+file(STRINGS ${PAGE_LIST} generated_files)
+list(FILTER generated_files EXCLUDE REGEX "/style\\.css$|/controls\\.json$")
 file(COPY ${generated_files} DESTINATION ${SITE})
 get_filename_component(module_dir ${MODULE} DIRECTORY)
 get_filename_component(module_name ${MODULE} NAME_WE)
 file(COPY ${MODULE} ${module_dir}/${module_name}.wasm ${STATIC}/static/app.js
      ${STATIC}/copyright DESTINATION ${SITE})
 
-# One style, in the page: the hand-written style, then the layout written from the control table.
-file(READ ${STATIC}/static/style.css style)
-file(READ ${PAGE}/layout.css layout)
-file(WRITE ${PAGE}/style.css "${style}${layout}")
+# One style, in the page: the hand-written style with the layout written from the control table.
 execute_process(COMMAND ${PYTHON} ${STATIC}/generator/inline_style.py ${SITE}/index.html
                         ${PAGE}/style.css RESULT_VARIABLE inlined)
 if(NOT inlined EQUAL 0)

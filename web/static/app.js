@@ -16,9 +16,13 @@ function run(command) {
   }
 }
 
-byId('Button1').addEventListener('click', () => run((m) => m._Button1Click()));
-byId('Button2').addEventListener('click', () => run((m) => m._Button2Click()));
-for (const selector of document.querySelectorAll('#Form1 input[type=radio]')) {
+// The «?» button names its box; every other button and every selector runs the module's handler
+// with its control name.
+for (const button of document.querySelectorAll('main button:not([aria-controls])')) {
+  button.addEventListener('click', () =>
+    run((m) => m.ccall('ButtonClick', null, ['string'], [button.id])));
+}
+for (const selector of document.querySelectorAll('main input[type=radio]')) {
   selector.addEventListener('change', () => {
     if (selector.checked) {
       run((m) => m.ccall('SelectorClick', null, ['string'], [selector.value]));
@@ -27,13 +31,13 @@ for (const selector of document.querySelectorAll('#Form1 input[type=radio]')) {
 }
 
 // The «?» box: modal, closed by its OK button or Escape; the focus goes back to «?».
-const about = byId('About');
-const aboutButton = byId('Button3');
+const aboutButton = document.querySelector('main button[aria-controls]');
+const about = byId(aboutButton.getAttribute('aria-controls'));
 aboutButton.addEventListener('click', () => about.showModal());
 about.addEventListener('close', () => aboutButton.focus());
 
 // A damaged picture leaves its box empty.
-for (const picture of document.querySelectorAll('#Form1 img')) {
+for (const picture of document.querySelectorAll('main img')) {
   const empty = () => picture.classList.add('damaged');
   if (picture.complete && picture.naturalWidth === 0) {
     empty();
