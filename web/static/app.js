@@ -5,7 +5,8 @@
 // commands that need it are switched off.
 
 const byId = (id) => document.getElementById(id);
-const selectors = document.querySelectorAll('#Form1 input[type=radio]');
+const selectors = document.querySelectorAll('main input[type=radio]');
+const commandButtons = document.querySelectorAll('main button:not([aria-controls])');
 const waiting = [];  // commands not yet run, each with the tries it has left
 let calculator = null;
 let failed = false;
@@ -13,7 +14,7 @@ let failed = false;
 function fail() {
   failed = true;
   waiting.length = 0;
-  for (const control of [byId('Button1'), byId('Button2'), ...selectors]) {
+  for (const control of [...commandButtons, ...selectors]) {
     control.disabled = true;
   }
   const notice = byId('Failure');
@@ -57,8 +58,12 @@ function load() {
   return import('./brivolt.js').then(({ default: createModule }) => createModule());
 }
 
-byId('Button1').addEventListener('click', () => run((m) => m._Button1Click()));
-byId('Button2').addEventListener('click', () => run((m) => m._Button2Click()));
+// The «?» button names its box; every other button and every selector runs the module's handler
+// with its control name.
+for (const button of commandButtons) {
+  button.addEventListener('click', () =>
+    run((m) => m.ccall('ButtonClick', null, ['string'], [button.id])));
+}
 for (const selector of selectors) {
   selector.addEventListener('change', () => {
     if (selector.checked) {
@@ -69,7 +74,7 @@ for (const selector of selectors) {
 
 // A field entered by a tap or a click has its whole text selected, as one entered by Tab has, so
 // that what is typed replaces it; a drag that selects part of it keeps that part.
-for (const field of document.querySelectorAll('#Form1 input[type=text]')) {
+for (const field of document.querySelectorAll('main input[type=text]')) {
   let entering = false;
   field.addEventListener('pointerdown', () => { entering = document.activeElement !== field; });
   field.addEventListener('click', () => {
@@ -81,13 +86,13 @@ for (const field of document.querySelectorAll('#Form1 input[type=text]')) {
 }
 
 // The «?» box: modal, closed by its OK button or Escape; the focus goes back to «?».
-const about = byId('About');
-const aboutButton = byId('Button3');
+const aboutButton = document.querySelector('main button[aria-controls]');
+const about = byId(aboutButton.getAttribute('aria-controls'));
 aboutButton.addEventListener('click', () => about.showModal());
 about.addEventListener('close', () => aboutButton.focus());
 
 // A damaged picture leaves its box empty.
-for (const picture of document.querySelectorAll('#Form1 img')) {
+for (const picture of document.querySelectorAll('main img')) {
   const empty = () => picture.classList.add('damaged');
   if (picture.complete && picture.naturalWidth === 0) {
     empty();
