@@ -1,30 +1,32 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Puts the static site together and zips it. Run as a script with SITE, PAGE (the generated
-# files), STATIC (the web folder), MODULE (the built module), VERSION, ZIP, PYTHON, APP (the
-# program's name, which names its caches) and UNSTORED (files the service worker does not store).
+# files' folder), PAGE_LIST (the generated files the site takes, one a line), STATIC (the web
+# folder), MODULE (the built module), VERSION, ZIP, PYTHON, APP (the program's name, which
+# names its caches) and UNSTORED (files the service worker does not store).
 cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE})
-file(GLOB generated_files ${PAGE}/*)
-list(FILTER generated_files EXCLUDE REGEX "/(layout|style)\\.css$|/controls\\.json$|/site_urls\\.txt$")
+file(STRINGS ${PAGE_LIST} generated_files)
+list(FILTER generated_files EXCLUDE REGEX "/style\\.css$|/controls\\.json$")
 file(COPY ${generated_files} DESTINATION ${SITE})
 get_filename_component(module_dir ${MODULE} DIRECTORY)
 get_filename_component(module_name ${MODULE} NAME_WE)
 file(COPY ${MODULE} ${module_dir}/${module_name}.wasm ${STATIC}/static/app.js
      ${STATIC}/copyright DESTINATION ${SITE})
 
-# One style, in the page: the hand-written style, then the layout written from the control table.
-file(READ ${STATIC}/static/style.css style)
-file(READ ${PAGE}/layout.css layout)
-file(WRITE ${PAGE}/style.css "${style}${layout}")
+# One style, in the page: the style the generator wrote from the hand-written one and the control
+# table, its fonts' URLs versioned like every other file's.
+set(style ${SITE}-style.css)
+file(COPY_FILE ${PAGE}/style.css ${style})
 execute_process(COMMAND ${PYTHON} ${STATIC}/generator/version_urls.py ${SITE} ${PAGE}/site_urls.txt
-                        ${PAGE}/style.css RESULT_VARIABLE versioned)
+                        ${style} RESULT_VARIABLE versioned)
 if(NOT versioned EQUAL 0)
   message(FATAL_ERROR "Cannot give the site's files their versioned URLs")
 endif()
 execute_process(COMMAND ${PYTHON} ${STATIC}/generator/inline_style.py ${SITE}/index.html
-                        ${PAGE}/style.css RESULT_VARIABLE inlined)
+                        ${style} RESULT_VARIABLE inlined)
+file(REMOVE ${style})
 if(NOT inlined EQUAL 0)
   message(FATAL_ERROR "Cannot put the style into the page")
 endif()
