@@ -2,9 +2,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Takes docs/windows-screenshot.png: the Windows program under wine, in the prefix the tests use,
 # framed by a window manager on a private X server, after a calculation typed in as a person
-# would, with the keyboard.
+# would, with the keyboard. Given a locale (en_US.UTF-8, C.UTF-8 ...) and a file, it takes the
+# same picture on a system of that language instead.
+# Usage: scripts/windows-screenshot.sh [LOCALE OUTPUT.png]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+locale=${1:-ru_RU.UTF-8}
+output=$(realpath -m "${2:-docs/windows-screenshot.png}")
 
 bash scripts/windows-build.sh >/dev/null
 bash scripts/deps.sh wine screenshot
@@ -12,7 +16,7 @@ bash scripts/deps.sh wine screenshot
 scratch=$(mktemp -d)
 source scripts/windows-prefix.sh
 trap 'windows_prefix_stop "$scratch"; rm -rf "$scratch"' EXIT
-windows_prefix "$scratch"
+windows_prefix "$scratch" "$locale"
 
 # The caption as the build wrote it into the one generated header.
 caption=$(sed -n 's/.*FormCaption = "\(.*\)";/\1/p' build/windows/form/generated/program_version.h)
@@ -36,5 +40,5 @@ xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -nolisten tcp" ba
   # Destroying the X window from outside leaves wine running, so the program is ended instead.
   kill "$program"
   wait "$program" || true
-  kill "$manager"' "$PWD/docs/windows-screenshot.png" "$caption"
-echo "docs/windows-screenshot.png"
+  kill "$manager"' "$output" "$caption"
+echo "$output"

@@ -1,6 +1,7 @@
 ; SPDX-License-Identifier: GPL-3.0-or-later
 ; The Windows program's installer, made by makensis when the program is built. The build
-; passes VERSION, PROGRAM, README, LICENCE (when the sources have one) and OUTFILE.
+; passes VERSION, PROGRAM, README, FONT_LICENCE, LICENCE (when the sources have one) and
+; OUTFILE.
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -23,6 +24,7 @@ Section
   SetOutPath "$INSTDIR"
   File "/oname=brivolt.exe" "${PROGRAM}"
   File "/oname=README.txt" "${README}"
+  File "/oname=LGPL-2.1.txt" "${FONT_LICENCE}"
   !ifdef LICENCE
     File "/oname=LICENSE.txt" "${LICENCE}"
   !endif
@@ -45,6 +47,7 @@ Section "Uninstall"
   Delete "$SMPROGRAMS\Brivolt.lnk"
   Delete "$INSTDIR\brivolt.exe"
   Delete "$INSTDIR\README.txt"
+  Delete "$INSTDIR\LGPL-2.1.txt"
   Delete "$INSTDIR\LICENSE.txt"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"

@@ -13,7 +13,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 # The files the zip must hold, no more and no fewer, and the program in it is the one built.
 listing=$(cmake -E tar tf "$zip" | sed 's|^\./||' | grep -v '^$' | sort | tr '\n' ' ')
-expected="LICENSE README.txt brivolt.exe "
+expected="LGPL-2.1.txt LICENSE README.txt brivolt.exe "
 [[ "$listing" == "$expected" ]] || fail "the zip holds '$listing', not '$expected'"
 unpacked=$(mktemp -d)
 (cd "$unpacked" && cmake -E tar xf "$zip")
@@ -34,7 +34,7 @@ snapshot() {
 
 before=$(snapshot)
 "${run[@]}" "Z:$setup" /S || fail "the installer's exit code is $?"
-for file in brivolt.exe README.txt uninstall.exe; do
+for file in brivolt.exe README.txt LGPL-2.1.txt uninstall.exe; do
   [[ -f "$folder/$file" ]] || fail "no $file in $folder"
 done
 cmp -s "$program" "$folder/brivolt.exe" || fail "the installed program is not the built one"

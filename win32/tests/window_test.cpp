@@ -295,16 +295,20 @@ void CheckPainted(const TRunningForm& running, const form::TControlEntry& entry)
     HFONT font = fonts.Font(entry.PointSize, entry.Bold);
     LOGFONTW logFont{};
     GetObjectW(font, sizeof logFont, &logFont);
-    Equal(Utf8(logFont.lfFaceName), "MS Sans Serif", name + " face");
     const int points = entry.PointSize != 0 ? entry.PointSize : form::FormPointSize;
+    // The form's face, carried by the program: 8 points at 96 dpi is its 13-pixel strike, 12
+    // points its 20-pixel one.
+    Equal(Utf8(logFont.lfFaceName), points < 12 ? "Brivolt Form 13" : "Brivolt Form 20",
+          name + " face");
     Equal(logFont.lfHeight, -MulDiv(points, 96, 72), name + " character height");
     Equal(logFont.lfWeight, entry.Bold ? FW_BOLD : FW_NORMAL, name + " weight");
     Equal(static_cast<int>(logFont.lfCharSet), RUSSIAN_CHARSET, name + " character set");
     const int width = FormTextWidth(running, Utf16(described.Name), font);
     Equal(rect.right - rect.left, width, name + " width of its text");
     // In the form's own font a label that shows its designed text is as wide as designed, so
-    // the time captions end before the days column. (Wine has no bold MS Sans Serif: it
-    // emboldens the regular face, and its bold title comes out a pixel narrower.)
+    // the time captions end before the days column. (The bold title was drawn where the system
+    // emboldened the regular face and counted a pixel of overhang; a face bold of itself has
+    // none, and the title comes out a pixel narrower.)
     if (!entry.Bold && !price) {
         Equal(width, entry.Rect.Width, name + " as wide as designed");
     }
