@@ -45,19 +45,19 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     RegisterClassExW(&windowClass);
     RECT frame = {0, 0, form::DesignedClientArea.Width, form::DesignedClientArea.Height};
     AdjustWindowRectEx(&frame, WS_OVERLAPPEDWINDOW, FALSE, 0);
-    HWND window =
-        CreateWindowExW(0, L"BareControls", L"Bare Win32 window", WS_OVERLAPPEDWINDOW,
-                        form::DesignedWindow.Left, form::DesignedWindow.Top, frame.right - frame.left,
-                        frame.bottom - frame.top, nullptr, nullptr, instance, nullptr);
+    HWND window = CreateWindowExW(0, L"BareControls", L"Bare Win32 window", WS_OVERLAPPEDWINDOW,
+                                  form::DesignedWindow.Left, form::DesignedWindow.Top,
+                                  frame.right - frame.left, frame.bottom - frame.top, nullptr,
+                                  nullptr, instance, nullptr);
     TFormFonts fonts(USER_DEFAULT_SCREEN_DPI);
     for (const form::TControlEntry& entry : form::FormControls) {
         if (!IsChildWindow(entry)) {
             continue;
         }
         const bool edit = entry.Kind == form::ckEdit;
-        const DWORD style = edit                                 ? WS_TABSTOP | ES_AUTOHSCROLL
+        const DWORD style = edit                                ? WS_TABSTOP | ES_AUTOHSCROLL
                             : entry.Kind == form::ckRadioButton ? BS_AUTORADIOBUTTON
-                                                                 : BS_PUSHBUTTON | WS_TABSTOP;
+                                                                : BS_PUSHBUTTON | WS_TABSTOP;
         HWND control = CreateWindowExW(edit ? WS_EX_CLIENTEDGE : 0, edit ? L"EDIT" : L"BUTTON",
                                        Wide(entry.Text).c_str(), WS_CHILD | WS_VISIBLE | style,
                                        entry.Rect.Left, entry.Rect.Top, entry.Rect.Width,

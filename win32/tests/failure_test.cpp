@@ -90,8 +90,8 @@ public:
     TAccessibleItem Item(std::size_t index) const override {
         Fail();
         const long left = static_cast<long>(index) * 20;
-        return {nullptr, ROLE_SYSTEM_STATICTEXT, STATE_SYSTEM_READONLY, L"Метка", L"Описание",
-                {left, 0, left + 10, 10}};
+        return {nullptr,     ROLE_SYSTEM_STATICTEXT,  STATE_SYSTEM_READONLY, L"Метка",
+                L"Описание", {left, 0, left + 10, 10}};
     }
     std::optional<std::size_t> ItemAt(POINT) const override {
         Fail();
@@ -138,14 +138,50 @@ protected:
     // Each method that asks the window's items, asked about the first painted item.
     static std::vector<std::pair<const char*, TQuestion>> ItemQuestions() {
         return {
-            {"get_accName", [](IAccessible* o) { BSTR s{}; const HRESULT r = o->get_accName(Child(1), &s); SysFreeString(s); return r; }},
-            {"get_accDescription", [](IAccessible* o) { BSTR s{}; const HRESULT r = o->get_accDescription(Child(1), &s); SysFreeString(s); return r; }},
-            {"get_accRole", [](IAccessible* o) { VARIANT v{}; return o->get_accRole(Child(1), &v); }},
-            {"get_accState", [](IAccessible* o) { VARIANT v{}; return o->get_accState(Child(1), &v); }},
-            {"get_accChild", [](IAccessible* o) { IDispatch* d{}; return o->get_accChild(Child(1), &d); }},
-            {"accLocation", [](IAccessible* o) { long l, t, w, h; return o->accLocation(&l, &t, &w, &h, Child(1)); }},
-            {"accNavigate", [](IAccessible* o) { VARIANT v{}; return o->accNavigate(NAVDIR_NEXT, Child(1), &v); }},
-            {"accHitTest", [](IAccessible* o) { VARIANT v{}; return o->accHitTest(5, 5, &v); }},
+            {"get_accName",
+             [](IAccessible* o) {
+                 BSTR s{};
+                 const HRESULT r = o->get_accName(Child(1), &s);
+                 SysFreeString(s);
+                 return r;
+             }},
+            {"get_accDescription",
+             [](IAccessible* o) {
+                 BSTR s{};
+                 const HRESULT r = o->get_accDescription(Child(1), &s);
+                 SysFreeString(s);
+                 return r;
+             }},
+            {"get_accRole",
+             [](IAccessible* o) {
+                 VARIANT v{};
+                 return o->get_accRole(Child(1), &v);
+             }},
+            {"get_accState",
+             [](IAccessible* o) {
+                 VARIANT v{};
+                 return o->get_accState(Child(1), &v);
+             }},
+            {"get_accChild",
+             [](IAccessible* o) {
+                 IDispatch* d{};
+                 return o->get_accChild(Child(1), &d);
+             }},
+            {"accLocation",
+             [](IAccessible* o) {
+                 long l, t, w, h;
+                 return o->accLocation(&l, &t, &w, &h, Child(1));
+             }},
+            {"accNavigate",
+             [](IAccessible* o) {
+                 VARIANT v{};
+                 return o->accNavigate(NAVDIR_NEXT, Child(1), &v);
+             }},
+            {"accHitTest",
+             [](IAccessible* o) {
+                 VARIANT v{};
+                 return o->accHitTest(5, 5, &v);
+             }},
         };
     }
 
@@ -190,8 +226,10 @@ TEST_F(AccessibleObject, AnswersAMissingOutPointerWithEPointer) {
         {"get_accRole", [&] { return o->get_accRole(first, nullptr); }},
         {"get_accState", [&] { return o->get_accState(self, nullptr); }},
         {"get_accHelp", [&] { return o->get_accHelp(first, nullptr); }},
-        {"get_accHelpTopic without a file", [&] { return o->get_accHelpTopic(nullptr, self, &number); }},
-        {"get_accHelpTopic without a topic", [&] { return o->get_accHelpTopic(&text, self, nullptr); }},
+        {"get_accHelpTopic without a file",
+         [&] { return o->get_accHelpTopic(nullptr, self, &number); }},
+        {"get_accHelpTopic without a topic",
+         [&] { return o->get_accHelpTopic(&text, self, nullptr); }},
         {"get_accKeyboardShortcut", [&] { return o->get_accKeyboardShortcut(first, nullptr); }},
         {"get_accFocus", [&] { return o->get_accFocus(nullptr); }},
         {"get_accSelection", [&] { return o->get_accSelection(nullptr); }},

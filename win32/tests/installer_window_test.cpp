@@ -49,8 +49,8 @@ std::vector<TBytes> IconImages(const std::wstring& path) {
 
 std::vector<TBytes> IconResources(const std::wstring& path) {
     std::vector<TBytes> found;
-    HMODULE module =
-        LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    HMODULE module = LoadLibraryExW(path.c_str(), nullptr,
+                                    LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
     if (module == nullptr) {
         return found;
     }
@@ -58,8 +58,8 @@ std::vector<TBytes> IconResources(const std::wstring& path) {
         module, RT_ICON,
         [](HMODULE module, LPCWSTR type, LPWSTR name, LONG_PTR data) -> BOOL {
             HRSRC resource = FindResourceW(module, name, type);
-            const auto* bytes = static_cast<const unsigned char*>(
-                LockResource(LoadResource(module, resource)));
+            const auto* bytes =
+                static_cast<const unsigned char*>(LockResource(LoadResource(module, resource)));
             if (bytes != nullptr) {
                 reinterpret_cast<std::vector<TBytes>*>(data)->emplace_back(
                     bytes, bytes + SizeofResource(module, resource));
@@ -93,7 +93,8 @@ HWND WindowCaptioned(const std::wstring& start) {
             auto* search = reinterpret_cast<TWindows*>(data);
             wchar_t caption[128] = {};
             GetWindowTextW(window, caption, 128);
-            if (IsWindowVisible(window) && std::wstring(caption).starts_with(search->captionStart)) {
+            if (IsWindowVisible(window) &&
+                std::wstring(caption).starts_with(search->captionStart)) {
                 search->found = window;
                 return FALSE;
             }

@@ -168,9 +168,9 @@ TEST_F(PlantedLibraries, AreNotLoadedByTheProgram) {
                                                  __uuidof(IAccessible), client.OutVoid()),
                       S_OK);
             EXPECT_EQ(client->get_accChildCount(&children), S_OK);
-            const auto readable = std::count_if(
-                std::begin(form::FormControls), std::end(form::FormControls),
-                [](const form::TControlEntry& entry) { return !entry.Decorative; });
+            const auto readable =
+                std::count_if(std::begin(form::FormControls), std::end(form::FormControls),
+                              [](const form::TControlEntry& entry) { return !entry.Decorative; });
             EXPECT_EQ(children, readable) << "the program's own accessible object answers";
         }
         CoUninitialize();
