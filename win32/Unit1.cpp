@@ -33,7 +33,7 @@ void RegisterWindowClass(WNDPROC procedure) {
         windowClass.cbWndExtra = std::max(DLGWINDOWEXTRA, 64);
         windowClass.hInstance = GetModuleHandleW(nullptr);
         windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512) /* IDC_ARROW */);
-        windowClass.hbrBackground = GetSysColorBrush(COLOR_MENU);
+        windowClass.hbrBackground = GetSysColorBrush(FormBackground);
         windowClass.lpszClassName = WindowClass;
         return RegisterClassExW(&windowClass);
     }();

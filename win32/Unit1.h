@@ -25,6 +25,11 @@
 #include "win32/pictures.h"
 #include "win32/screen_reader.h"
 
+// The window's background: the system's menu colour, which is the designed one unless the user
+// chose another; a label filled as designed takes the button face.
+inline constexpr int FormBackground = COLOR_MENU;
+inline constexpr int FilledBackground = COLOR_BTNFACE;
+
 // Edits, selectors and buttons take the focus and are child windows; the window paints the rest.
 inline bool IsChildWindow(const form::TControlEntry& entry) {
     return entry.Kind == form::ckEdit || entry.Kind == form::ckRadioButton ||

@@ -67,7 +67,7 @@ LRESULT TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             OnCommand(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
             return 0;
         case WM_CTLCOLORDLG:
-            return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_MENU));
+            return reinterpret_cast<LRESULT>(GetSysColorBrush(FormBackground));
         case WM_CTLCOLORSTATIC:
             return OnControlColour(reinterpret_cast<HDC>(wParam));
         case WM_PAINT:
@@ -128,9 +128,9 @@ void TForm1::OnCommand(HWND control, WORD notification) {
 
 // The selectors' texts on the window's colour, in the system's text colour, as the labels.
 LRESULT TForm1::OnControlColour(HDC dc) const {
-    SetBkColor(dc, GetSysColor(COLOR_MENU));
+    SetBkColor(dc, GetSysColor(FormBackground));
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-    return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_MENU));
+    return reinterpret_cast<LRESULT>(GetSysColorBrush(FormBackground));
 }
 
 LRESULT TForm1::OnGetObject(WPARAM wParam, LPARAM lParam) {
