@@ -26,8 +26,8 @@ declare -A groups=(
   [clang]="clang"
   # The Windows program, cross-built, and its installer; its pictures are decoded by a tool
   # built with the build machine's own compiler, its fonts made by python3 with fontTools from
-  # wine's bitmap font.
-  [windows]="g++-mingw-w64-x86-64-posix nsis python3 python3-fonttools fonts-wine"
+  # wine's bitmap font; its tests use GoogleTest's sources.
+  [windows]="g++-mingw-w64-x86-64-posix nsis googletest python3 python3-fonttools fonts-wine"
   # Running Windows programs: wine with its own fonts on a virtual X server, in a prefix whose
   # Russian locale is compiled from the locales package's sources.
   [wine]="wine64 fonts-wine xvfb xauth locales"

@@ -59,6 +59,9 @@ step checks "digests" bash scripts/digest-check.sh
 step build "Windows build" bash scripts/windows-build.sh
 step tests "Windows tests" bash scripts/windows-test.sh
 
+# The Windows zip and installer: two builds of the last commit compared byte for byte.
+step checks "Windows packages" bash scripts/windows-package-check.sh
+
 # The web page: the wasm model under node, the page on Debian's Chromium, desktop and phones.
 step tests "web page tests" bash scripts/web-test.sh
 

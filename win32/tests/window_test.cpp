@@ -564,7 +564,7 @@ void PictureNotWhole() {
 }
 
 // The dialog manager's keyboard handling: Tab through the designed order, the arrow keys
-// move the check, Enter does nothing.
+// move the check, Enter presses a focused push button and does nothing elsewhere.
 void Keyboard() {
     TRunningForm running;
     SetForegroundWindow(running.Handle());
@@ -592,13 +592,17 @@ void Keyboard() {
     Check(Checked(running, "RB02"), "and checks it");
     Equal(Joined(Texts(running, form::PriceLabels)), "30 30 70 1", "showing its price");
     Check(Press(running, VK_TAB, "Button1"), "Tab leaves the group");
-    Press(running, VK_RETURN, "Button1");  // on "Посчитать"
     Check(Press(running, VK_TAB, "Kol01"), "Tab after the button");
-    Equal(Text(running, "Cost1"), "0", "Enter on a button runs nothing");
     Press(running, VK_RETURN, "Kol01");
     Check(Press(running, VK_TAB, "Kol02"), "Tab after the edit");
     Equal(Text(running, "Cost1"), "0", "Enter in an edit runs nothing");
     Equal(Text(running, "Kol01"), "123", "and leaves the text alone");
+    // Enter on the focused "Посчитать" presses it, as Space does: 123 spearmen at 50 wood.
+    Send(running.Handle(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Control(running, "Button1")),
+         TRUE);
+    Press(running, VK_RETURN, "Button1");
+    Check(WaitFor([&] { return Text(running, "Cost1") == "6150"; }, 2000),
+          "Enter on the focused button presses it");
 }
 
 void ClosingEndsTheLoopWithZero() {
