@@ -22,6 +22,18 @@
 
 namespace {
 
+// A command naming a control the form lacks stops the build, as every other lookup does.
+template <typename TTexts>
+auto Entry(TTexts& texts, std::string_view control) {
+    const auto entry = texts.find(control);
+    if (entry == texts.end()) {
+        std::fprintf(stderr, "make_page: the form has no control %.*s\n",
+                     static_cast<int>(control.size()), control.data());
+        std::abort();
+    }
+    return entry;
+}
+
 // The texts as the window shows them once it is created: the table's, then what FormCreate
 // writes, from the same commands the module runs.
 class TTableTexts final : public form::TControlTexts {
@@ -40,18 +52,6 @@ public:
     const web::TInitialTexts& Texts() const { return texts_; }
 
 private:
-    // A command naming a control the form lacks stops the build, as every other lookup does.
-    template <typename TTexts>
-    static auto Entry(TTexts& texts, std::string_view control) {
-        const auto entry = texts.find(control);
-        if (entry == texts.end()) {
-            std::fprintf(stderr, "make_page: the form has no control %.*s\n",
-                         static_cast<int>(control.size()), control.data());
-            std::abort();
-        }
-        return entry;
-    }
-
     web::TInitialTexts texts_;
 };
 

@@ -7,7 +7,9 @@
 
 #include "web/generator/page_names.h"
 
-// Texts cross as UTF-8 with their length, so a text with a NUL in it arrives whole.
+// Texts cross as UTF-8 with their length both ways, so a text with a NUL in it arrives whole:
+// written texts are decoded by TextDecoder, since UTF8ToString stops at the first NUL even when
+// given a length.
 EM_JS(char*, ReadElementText, (const char* name, size_t nameLength, size_t* length), {
     const element = document.getElementById(UTF8ToString(name, nameLength));
     const text = element instanceof HTMLInputElement ? element.value : element.textContent;
@@ -21,7 +23,7 @@ EM_JS(char*, ReadElementText, (const char* name, size_t nameLength, size_t* leng
 EM_JS(void, WriteElementText,
       (const char* name, size_t nameLength, const char* text, size_t length), {
           const element = document.getElementById(UTF8ToString(name, nameLength));
-          const value = UTF8ToString(text, length);
+          const value = new TextDecoder().decode(HEAPU8.subarray(text, text + length));
           if (element instanceof HTMLInputElement) {
               element.value = value;
           } else {
@@ -33,7 +35,8 @@ EM_JS(void, WriteElementText,
 EM_JS(void, WriteLiveRegion, (const char* name, size_t nameLength, const char* text, size_t length),
       {
           document.getElementById(UTF8ToString(name, nameLength))
-              .replaceChildren(document.createTextNode(UTF8ToString(text, length)));
+              .replaceChildren(document.createTextNode(
+                  new TextDecoder().decode(HEAPU8.subarray(text, text + length))));
       });
 
 std::string TDomTexts::Text(std::string_view control) const {
