@@ -182,6 +182,14 @@ void TForm1::FormCreate() { form::FormCreated(texts); }
 
 void TForm1::Button1Click() { form::Calculate(texts); }
 
+form::TPlanReading TForm1::OpenPlan(std::string_view plan) {
+    const form::TPlanReading reading = form::ReadPlan(texts, plan);
+    // Checking a selector runs its handler, which shows its price.
+    findChild<QRadioButton*>(ToQString(std::string(reading.Selector)))->setChecked(true);
+    Button1Click();
+    return reading;
+}
+
 void TForm1::Button2Click() { form::Reset(texts); }
 
 void TForm1::Button3Click() {

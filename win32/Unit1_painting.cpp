@@ -71,7 +71,8 @@ void TForm1::PaintControl(HDC dc, const form::TControlEntry& entry) const {
     if (entry.Kind == form::ckLabel) {
         PaintLabel(dc, entry, box);
     } else if (entry.Kind == form::ckLine) {
-        FillRect(dc, &box, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        // In the system's text colour, as the labels: a high-contrast theme keeps it visible.
+        FillRect(dc, &box, GetSysColorBrush(COLOR_WINDOWTEXT));
     } else if (const TPicture* picture = PictureOf(pictures, entry.Name)) {
         PaintPicture(dc, box, *picture, entry.Rect, dpi);
     } else {
@@ -79,6 +80,7 @@ void TForm1::PaintControl(HDC dc, const form::TControlEntry& entry) const {
     }
 }
 
+// In the table's order: where two overlap, the later one is seen (ItemAt answers the same).
 void TForm1::OnPaint(HDC dc) const {
     for (const form::TControlEntry& entry : form::FormControls) {
         if (!IsChildWindow(entry)) {

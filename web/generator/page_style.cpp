@@ -26,8 +26,10 @@ std::string DesktopRule(const form::TControlEntry& control) {
     return rule + "}\n";
 }
 
-// Narrower than the window: the phone's rows.
-std::string PhoneQuery() { return "(max-width:" + Px(form::DesignedClientArea.Width - 1) + ")"; }
+// Narrower than the window, or touched with a finger: the phone's rows.
+std::string PhoneQuery() {
+    return "(max-width:" + Px(form::DesignedClientArea.Width - 1) + "),(pointer:coarse)";
+}
 
 // A picture keeps its box on a phone too, where every other control fills its cell.
 std::string PhonePictureRule(const form::TControlEntry& control) {
