@@ -4,14 +4,15 @@
 # the pinned test tools from npm (no browser download) and runs the page's tests on Debian's
 # Chromium, on a desktop and two phones. npm takes what its cache already holds without asking
 # the registry again.
+# Arguments go to Playwright: web-test.sh -g "the reset" runs the cases so named.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib.sh
 
 bash scripts/web-build.sh
 ctest --test-dir build/web --output-on-failure
 
-cd web/tests
-PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --prefer-offline --no-audit --no-fund --loglevel=error
-BRIVOLT_WEB_PORT=$(node -e 'const s = require("net").createServer().listen(0, "127.0.0.1", () => { console.log(s.address().port); s.close(); })')
-export BRIVOLT_WEB_PORT
-npx playwright test
+npm_tools web/tests
+serve_folder build/web/site
+export BRIVOLT_WEB_URL=$server_url
+(cd web/tests && npx playwright test "$@")

@@ -4,7 +4,9 @@
 import { defineConfig, devices } from '@playwright/test';
 import { sitePath } from './page_files.mjs';
 
-const port = Number(process.env.BRIVOLT_WEB_PORT || 8917);
+// The site at BRIVOLT_WEB_URL when a script serves it; otherwise Playwright serves it itself.
+const port = 8917;
+const served = process.env.BRIVOLT_WEB_URL;
 
 export default defineConfig({
   testDir: '.',
@@ -14,10 +16,10 @@ export default defineConfig({
   workers: 4,
   reporter: [['list']],
   use: {
-    baseURL: `http://127.0.0.1:${port}/`,
+    baseURL: served || `http://127.0.0.1:${port}/`,
     launchOptions: { executablePath: process.env.CHROME_PATH || '/usr/bin/chromium' },
   },
-  webServer: {
+  webServer: served ? undefined : {
     command: `node static_server.mjs "${sitePath}" ${port}`,
     url: `http://127.0.0.1:${port}/`,
     reuseExistingServer: false,

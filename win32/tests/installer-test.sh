@@ -19,9 +19,9 @@ listing=$(cmake -E tar tf "$zip" | sed 's|^\./||' | grep -v '^$' | sort | tr '\n
 expected="LGPL-2.1.txt LICENSE README.txt brivolt.exe "
 [[ "$listing" == "$expected" ]] || fail "the zip holds '$listing', not '$expected'"
 unpacked=$(mktemp -d)
+trap 'rm -rf "$unpacked"' EXIT
 (cd "$unpacked" && cmake -E tar xf "$zip")
 cmp -s "$program" "$unpacked/brivolt.exe" || fail "the zip's brivolt.exe is not the built one"
-rm -rf "$unpacked"
 
 drive=$WINEPREFIX/drive_c
 folder="$drive/Program Files/Brivolt"
