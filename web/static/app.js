@@ -49,6 +49,13 @@ createModule().then((module) => {
   waiting.splice(0).forEach((command) => command(module));
 });
 
+// Plans in the address: «Посчитать» puts the fields' plan after the '#', «Сброс» takes it away,
+// and a plan there, on opening or typed in later, is filled in and calculated.
+byId('Button1').addEventListener('click', () => run((m) => m._KeepPlan()));
+byId('Button2').addEventListener('click', () => run((m) => m._ClearPlan()));
+run((m) => m._OpenAddressPlan());
+window.addEventListener('hashchange', () => run((m) => m._OpenAddressPlan()));
+
 // Offline use needs a secure origin; elsewhere the page simply works online.
 if ('serviceWorker' in navigator) {
   navigator.serviceWorker.register('sw.js').catch(() => {});
