@@ -40,11 +40,10 @@ EM_JS(char*, CheckedSelectorName, (), {
     return buffer;
 });
 
-// Checks the selector as a click would, which the page's script hears as a change.
+// Checks the selector of that name; whether it was not checked before, so that its handler runs.
 EM_JS(bool, CheckSelector, (const char* name), {
-    const wanted = UTF8ToString(name);
-    const selector = [... document.querySelectorAll("#Form1 input[type=radio]")].find(
-        (radio) = > radio.value == = wanted);
+    const selector = document.querySelector(
+        "#Form1 input[type=radio][value=" + CSS.escape(UTF8ToString(name)) + "]");
     const changed = !selector.checked;
     selector.checked = true;
     return changed;
