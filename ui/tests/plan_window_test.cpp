@@ -78,7 +78,7 @@ struct TStarted {
 std::unique_ptr<TStarted> Start(const std::vector<std::string>& arguments) {
     std::vector<const char*> argv = {"brivolt"};
     for (const std::string& argument : arguments) argv.push_back(argument.c_str());
-    const TPlanOptions options = PlanOptions(static_cast<int>(argv.size()), argv.data());
+    const form::TPlanOptions options = form::PlanOptions(static_cast<int>(argv.size()), argv.data());
     auto started = std::make_unique<TStarted>();
     if (options.Open) {
         started->Reading = started->Window.OpenPlan(*options.Open);
