@@ -119,6 +119,11 @@ firstFrame.then(load).then((module) => {
   runWaiting();
 }).catch(fail);
 
+// A plan in the address, on opening or typed in later, is filled in and calculated; the module
+// keeps the address's plan in step with «Посчитать» and «Сброс».
+run((m) => m._OpenAddressPlan());
+window.addEventListener('hashchange', () => run((m) => m._OpenAddressPlan()));
+
 // Offline use needs a secure origin; elsewhere the page simply works online. The worker starts
 // once the page has loaded, so that it stores what the page fetched instead of competing with it.
 if ('serviceWorker' in navigator) {
