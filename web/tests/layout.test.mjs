@@ -22,6 +22,22 @@ async function boxes(page) {
   });
 }
 
+// The breakpoint is the window's width: a screen as wide as the window shows the window, one
+// pixel narrower the phone's column, where a picture keeps its 17 x 17 box.
+test('the phone layout starts one pixel below the window\'s 656', async ({ page }) => {
+  test.skip(phone(), 'a desktop window resized');
+  for (const [width, layout] of [[656, 'block'], [655, 'grid'], [400, 'grid']]) {
+    await page.setViewportSize({ width, height: 700 });
+    await openPage(page);
+    expect(await page.locator('#Form1').evaluate((e) => getComputedStyle(e).display), `${width} px`)
+      .toBe(layout);
+    if (layout === 'grid') {
+      const image = await page.locator('#Image13').evaluate((e) => [e.offsetWidth, e.offsetHeight]);
+      expect(image, `${width} px`).toEqual([17, 17]);
+    }
+  }
+});
+
 test('on a desktop each control stands at its rectangle in the 656 x 509 area', async ({ page }) => {
   test.skip(phone(), 'the desktop layout');
   await openPage(page);
