@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "form/printed_plan.h"
 #include "program_version.h"  // generated at configure time
 
 namespace {
@@ -19,11 +20,17 @@ std::string HelpText() {
            " [OPTION]\n"
            "Opens the army calculator window.\n"
            "\n"
+           "  --plan PLAN    open the window with the plan filled in and calculated\n"
+           "  --print PLAN   print the plan's result on one line, with no window\n"
+           "  --json         with --print: the result as a JSON object of numbers\n"
            "  -h, --help     show this help and exit\n"
            "  -v, --version  show the version and exit\n"
            "\n"
-           "Any other argument is ignored. The exit status is 0 when the window is closed and 1\n"
-           "when there is no display to open it on.\n";
+           "A plan is the fields as the page's address holds them after its '#', for example\n"
+           "'Kol01=2000&Kol06=500&Kaz=20&RB=RB06'; the whole address will do as well.\n"
+           "Any other argument is ignored. The exit status is 0 when the window is closed or the\n"
+           "result printed, 1 when there is no display to open the window on or the result\n"
+           "cannot be written, and 2 when a plan is missing or holds something it cannot read.\n";
 }
 
 }  // namespace
@@ -39,6 +46,93 @@ std::optional<std::string> CommandLineAnswer(int argc, const char* const argv[])
         }
     }
     return std::nullopt;
+}
+
+namespace {
+
+void SayError(const std::string& message) {
+    std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(form::ProgramName.size()),
+                 form::ProgramName.data(), message.c_str());
+}
+
+// "--plan PLAN" or "--plan=PLAN": the plan, or nothing when `argument` is no such option.
+std::optional<std::string_view> OptionValue(std::string_view option, std::string_view argument,
+                                            const char* next, int& i, std::string& error) {
+    if (argument.substr(0, option.size()) != option) {
+        return std::nullopt;
+    }
+    argument.remove_prefix(option.size());
+    if (argument.empty()) {
+        if (next == nullptr) {
+            error = std::string(option) + " needs a plan";
+            return std::string_view();
+        }
+        ++i;
+        return form::PlanOfAddress(next);
+    }
+    if (argument.front() != '=') {
+        return std::nullopt;
+    }
+    return form::PlanOfAddress(argument.substr(1));
+}
+
+bool IsPlanOption(std::string_view argument) {
+    for (const std::string_view option : {"--plan", "--print"}) {
+        if (argument.substr(0, argument.find('=')) == option) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+TPlanOptions PlanOptions(int argc, const char* const argv[]) {
+    TPlanOptions options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        const char* const next = i + 1 < argc ? argv[i + 1] : nullptr;
+        if (argument == "--json") {
+            options.Json = true;
+        } else if (const auto plan = OptionValue("--print", argument, next, i, options.Error)) {
+            options.Print.emplace(*plan);
+        } else if (const auto open = OptionValue("--plan", argument, next, i, options.Error)) {
+            options.Open.emplace(*open);
+        }
+    }
+    return options;
+}
+
+int WithoutPlanOptions(int argc, char* argv[]) {
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--json") {
+            continue;
+        }
+        if (IsPlanOption(argument)) {
+            i += argument.find('=') == std::string_view::npos ? 1 : 0;  // and its plan
+            continue;
+        }
+        argv[kept++] = argv[i];
+    }
+    argv[kept] = nullptr;
+    return kept;
+}
+
+int PrintPlanResult(std::string_view plan, bool json) {
+    const form::TPrintedPlan printed = form::PrintPlan(plan, json ? form::pfJson : form::pfWords);
+    if (printed.Reading.IgnoredCount != 0) {
+        SayError("cannot read the plan: " + form::IgnoredWords(printed.Reading));
+        return 2;
+    }
+    return PrintAnswer(printed.Output + "\n");
+}
+
+void ReportIgnored(const form::TPlanReading& reading) {
+    if (reading.IgnoredCount != 0) {
+        SayError(form::IgnoredWords(reading));
+    }
 }
 
 int PrintAnswer(const std::string& answer) {
