@@ -22,7 +22,7 @@ pids+=($!)
 
 say_step "start: the window opens, the spearmen's selector has the focus" "Копейщики"
 key Tab Tab
-say_step "Tab, Tab to the spearmen's count"
+say_step "Tab, Tab to the spearmen's count" "Копейщики, количество"
 xdotool type --delay 150 100
 say_step "typing 100"
 key ctrl+Left ctrl+Right Home End shift+Home shift+End
@@ -30,13 +30,13 @@ say_step "Ctrl+Left, Ctrl+Right, Home, End, Shift+Home, Shift+End in the field"
 key shift+Tab space
 say_step "Shift+Tab to «Посчитать», Space" "Дерево"
 key shift+Tab Down
-say_step "Shift+Tab to the selectors, Down"
+say_step "Shift+Tab to the selectors, Down" "Мечники"
 key shift+Tab
-say_step "Shift+Tab to «?»"
+say_step "Shift+Tab to «?»" "О программе"
 key space
-say_step "Space: the about box" "О программе"
+say_step "Space: the about box" "OK"
 key Return
-say_step "Enter closes it"
+say_step "Enter closes it" "О программе"
 key Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab
 say_step "Tab on to «Сброс»" "Сброс"
 key space

@@ -112,7 +112,7 @@ spoken() { grep -a "SPEECH OUTPUT:" "$log" | sed "s/^.*SPEECH OUTPUT: //; s/ *{'
 count() { if [[ -z $1 ]]; then echo 0; else wc -l <<<"$1"; fi; }
 
 # Waits until Orca has said something since the last step (something matching PATTERN, an
-# extended regular expression, when given) and then been silent for 0.8 s, for at most 20 s;
+# extended regular expression, when given) and then been silent for a second, for at most 20 s;
 # prints what it said under a heading. Fails if it never did.
 say_step() {  # heading [pattern]
   local heading=$1 pattern=${2:-.} lines said=$spoken_so_far quiet=0 heard=false
@@ -120,7 +120,7 @@ say_step() {  # heading [pattern]
     sleep 0.1
     lines=$(spoken)
     if (($(count "$lines") > said)); then said=$(count "$lines") quiet=0; else quiet=$((quiet + 1)); fi
-    if ((quiet >= 8)) && tail -n +$((spoken_so_far + 1)) <<<"$lines" | grep -Eq -- "$pattern"; then
+    if ((quiet >= 10)) && tail -n +$((spoken_so_far + 1)) <<<"$lines" | grep -Eq -- "$pattern"; then
       heard=true
       break
     fi

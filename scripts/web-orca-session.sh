@@ -45,13 +45,13 @@ pids+=($!)
 
 say_step "start: the page opens, the spearmen's selector has the focus" "Копейщики"
 key Down
-say_step "Down: the swordsmen"
+say_step "Down: the swordsmen" "Мечники"
 key Tab Tab
-say_step "Tab, Tab to the spearmen's count"
+say_step "Tab, Tab to the spearmen's count" "Копейщики, количество"
 xdotool type --delay 150 100
 say_step "typing 100"
 key shift+Tab
-say_step "Shift+Tab to «Посчитать»"
+say_step "Shift+Tab to «Посчитать»" "Посчитать"
 key space
 say_step "Space: «Посчитать»" "Дерево"
 key Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab

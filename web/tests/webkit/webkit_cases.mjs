@@ -152,7 +152,8 @@ describe('WebKitGTK', { concurrency: windows.length, timeout: 180000 }, () => wi
 
     test('on a phone: one column, nothing wider than the screen, every control reachable', async () => {
       await openPage(browser, url);
-      assert.ok(await browser.executeScript(() => document.documentElement.scrollWidth) <= window.width);
+      const pageWidth = await browser.executeScript(() => document.documentElement.scrollWidth);
+      assert.ok(pageWidth <= window.width, `the page is ${pageWidth} px wide on a ${window.width} px screen`);
       assert.deepEqual(beyond(await browser.executeScript(shownBoxes, { selector: 'body *' }), window.width), []);
       const scrolledTo = await browser.executeScript(shownBoxes, { selector: '#Form1 > *', scrollEach: true });
       assert.deepEqual(outOfSight(controls, scrolledTo), []);
