@@ -26,7 +26,7 @@ declare -A groups=(
   [clang]="clang"
   # The Windows program, cross-built, and its installer; its pictures are decoded by a tool
   # built with the build machine's own compiler.
-  [windows]="g++-mingw-w64-x86-64-posix nsis googletest"
+  [windows]="g++-mingw-w64-x86-64-posix nsis googletest python3"
   # Running Windows programs: wine with its own fonts on a virtual X server, in a prefix whose
   # Russian locale is compiled from the locales package's sources.
   [wine]="wine64 fonts-wine xvfb xauth locales"
