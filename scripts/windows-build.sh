@@ -9,9 +9,6 @@ cd "$(dirname "$0")/.."
 
 bash scripts/deps.sh build windows
 
-# The files the zip takes keep their modes from here: fixed, so that every build packs the same.
-umask 0022
-
 # MinGW's GCC 12 reports a false -Wrestrict overlap in inlined std::string concatenation at -O3
 # (GCC bug 105329); it stays a warning here instead of stopping the build.
 cmake -S . -B build/windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
