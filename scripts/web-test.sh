@@ -10,6 +10,11 @@ cd "$(dirname "$0")/.."
 bash scripts/web-build.sh
 ctest --test-dir build/web --output-on-failure
 
+# The plans the page makes for the worked examples, for scripts/plan-check.sh to open elsewhere.
+BRIVOLT_PLANS_FILE=${BRIVOLT_PLANS_FILE:-$PWD/build/web/page-plans.txt}
+export BRIVOLT_PLANS_FILE
+rm -f "$BRIVOLT_PLANS_FILE"
+
 cd web/tests
 PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --prefer-offline --no-audit --no-fund --loglevel=error
 BRIVOLT_WEB_PORT=$(node -e 'const s = require("net").createServer().listen(0, "127.0.0.1", () => { console.log(s.address().port); s.close(); })')
