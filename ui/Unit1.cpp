@@ -168,11 +168,9 @@ void TForm1::ConnectAnnouncements() {
 }
 
 void TForm1::ShowPictures(const TPictures& images) {
-    QLabel* const pictures[PictureCount] = {
-        ui->Image1,  ui->Image2,  ui->Image3,  ui->Image4,  ui->Image5,  ui->Image6,  ui->Image7,
-        ui->Image8,  ui->Image9,  ui->Image10, ui->Image11, ui->Image12, ui->Image13, ui->Image14,
-        ui->Image15, ui->Image16, ui->Image17, ui->Image18, ui->Image19,
-    };
+#define BRIVOLT_PICTURE_BOX(name, number) ui->name,
+    QLabel* const pictures[PictureCount] = {BRIVOLT_FORM_PICTURES(BRIVOLT_PICTURE_BOX)};
+#undef BRIVOLT_PICTURE_BOX
     for (int i = 0; i < PictureCount; ++i) {
         if (!images[i].isNull()) {  // a damaged picture leaves its box empty
             pictures[i]->setPixmap(PixelArt(images[i], devicePixelRatioF()));

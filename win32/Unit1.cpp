@@ -33,7 +33,7 @@ void RegisterWindowClass(WNDPROC procedure) {
         windowClass.cbWndExtra = std::max(DLGWINDOWEXTRA, 64);
         windowClass.hInstance = GetModuleHandleW(nullptr);
         windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512) /* IDC_ARROW */);
-        windowClass.hbrBackground = GetSysColorBrush(COLOR_MENU);
+        windowClass.hbrBackground = GetSysColorBrush(FormBackground);
         windowClass.lpszClassName = WindowClass;
         return RegisterClassExW(&windowClass);
     }();
@@ -145,7 +145,7 @@ void TForm1::FormCreate() { form::FormCreated(*this); }
 
 void TForm1::Button1Click() {
     form::Calculate(*this);
-    screenReader->Notify(Control(form::CalculateButton), Utf16(form::ResultWords(*this)));
+    Say(Control(form::CalculateButton), Utf16(form::ResultWords(*this)));
 }
 
 form::TPlanReading TForm1::OpenPlan(std::string_view plan) {
@@ -163,7 +163,7 @@ form::TPlanReading TForm1::OpenPlan(std::string_view plan) {
 
 void TForm1::Button2Click() {
     form::Reset(*this);
-    screenReader->Notify(Control(form::ResetButton), Utf16(form::ResetWords));
+    Say(Control(form::ResetButton), Utf16(form::ResetWords));
 }
 
 void TForm1::Button3Click() {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "form/commands.h"
+#include "form/control_roles.h"
 #include "form/spoken_text.h"
 #include "web/module/dom_texts.h"
 
@@ -17,14 +18,15 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void FormCreate() { form::FormCreated(texts); }
 
-EMSCRIPTEN_KEEPALIVE void Button1Click() {
-    form::Calculate(texts);
-    Say(form::ResultWords(texts));
-}
-
-EMSCRIPTEN_KEEPALIVE void Button2Click() {
-    form::Reset(texts);
-    Say(form::ResetWords);
+// A button was pressed; `button` is its control name. The «?» button opens its box in the page.
+EMSCRIPTEN_KEEPALIVE void ButtonClick(const char* button) {
+    if (button == form::CalculateButton) {
+        form::Calculate(texts);
+        Say(form::ResultWords(texts));
+    } else if (button == form::ResetButton) {
+        form::Reset(texts);
+        Say(form::ResetWords);
+    }
 }
 
 // A unit selector became checked; `selector` is its control name.

@@ -136,7 +136,7 @@ test('a whole calculation by keyboard: the tab order of the form, arrows, Space'
 test('«Посчитать» pressed before the module is ready runs once it is', async ({ page }) => {
   let release;
   const held = new Promise((resolve) => { release = resolve; });
-  await page.route('**/brivolt.wasm', async (route) => { await held; await route.continue(); });
+  await page.route('**/brivolt.wasm*', async (route) => { await held; await route.continue(); });
   await page.goto('/');
   await setField(page, 'Kol01', '100');
   await press(page, 'Button1');

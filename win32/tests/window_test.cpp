@@ -528,7 +528,7 @@ void Pictures(const std::wstring& folder) {
 // A stored bitmap that is not whole gives no picture, and the window shows an empty box for
 // it rather than part of it; the other boxes and the window work on.
 void PictureNotWhole() {
-    const std::span<const std::byte> stored = StoredPicture(13);
+    const std::span<const std::byte> stored = StoredPicture("Image13");
     Check(!PictureFromBitmap(stored).Empty(), "the stored wood picture is whole");
     const struct {
         const char* what;
