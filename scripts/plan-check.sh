@@ -9,6 +9,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+bash scripts/deps.sh window-tests wine web >/dev/null
+
 scratch=$(mktemp -d)
 source scripts/windows-prefix.sh
 cleanup() {
@@ -42,7 +44,6 @@ echo "== printed"
 node web/tests/printed_plans_check.mjs build/test/ui/brivolt "$plans"
 
 echo "== in the Windows window"
-bash scripts/deps.sh wine >/dev/null
 windows_prefix "$scratch"
 cp "$plans" "$scratch/plans.txt" 2>/dev/null || true
 xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -nolisten tcp" \

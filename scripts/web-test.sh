@@ -13,6 +13,11 @@ source scripts/lib.sh
 bash scripts/web-build.sh
 ctest --test-dir build/web --output-on-failure
 
+# The plans the page makes for the worked examples, for scripts/plan-check.sh to open elsewhere.
+BRIVOLT_PLANS_FILE=${BRIVOLT_PLANS_FILE:-$PWD/build/web/page-plans.txt}
+export BRIVOLT_PLANS_FILE
+rm -f "$BRIVOLT_PLANS_FILE"
+
 npm_tools web/tests
 serve_folder build/web/site
 export BRIVOLT_WEB_URL=$server_url

@@ -100,9 +100,13 @@ int main(int argc, char** argv) {
               "the program starts with a plan")) {
         HWND form = FindProgramWindow(planned.dwProcessId);
         if (Check(form != nullptr, "it opens a window with the plan")) {
+            // Asked by message: GetWindowText does not read another process's edits.
             const auto text = [form](const char* name) {
                 wchar_t buffer[64] = {};
-                GetWindowTextW(GetDlgItem(form, TForm1::ControlId(name)), buffer, 64);
+                DWORD_PTR copied = 0;
+                SendMessageTimeoutW(GetDlgItem(form, TForm1::ControlId(name)), WM_GETTEXT, 64,
+                                    reinterpret_cast<LPARAM>(buffer), SMTO_ABORTIFHUNG, 5000,
+                                    &copied);
                 return Utf8(buffer);
             };
             Equal(text("Kol11"), "1", "the paladin count after the plan's calculation");
