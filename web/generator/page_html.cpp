@@ -8,7 +8,6 @@
 #include "form/spoken_text.h"
 #include "model/catalog.h"
 #include "page_settings.h"  // generated
-#include "web/generator/page_manifest.h"
 #include "web/generator/page_names.h"
 
 namespace web {
@@ -57,7 +56,8 @@ std::string Button(const TControlEntry& control, std::string_view text) {
     const bool opensAbout = control.Name == form::AboutButton;
     return "<button" + Attribute("id", control.Name) + " type=\"button\"" +
            (control.AccessibleName.empty() ? "" : Attribute("aria-label", control.AccessibleName)) +
-           (opensAbout ? " aria-haspopup=\"dialog\"" : "") + ">" + EscapeHtml(text) + "</button>";
+           (opensAbout ? " aria-haspopup=\"dialog\"" + Attribute("aria-controls", AboutDialog) : "") +
+           ">" + EscapeHtml(text) + "</button>";
 }
 
 std::string Picture(const TControlEntry& control) {
@@ -154,6 +154,14 @@ std::string Head(const TPageTexts& texts) {
            "script-src 'self' 'wasm-unsafe-eval'; object-src 'none'; base-uri 'none'; "
            "form-action 'none'\">\n"
            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+           // The module and its wasm are asked for with the page, not one after the other
+           // behind the script that imports the module and the module that fetches the wasm.
+           "<link rel=\"modulepreload\"" +
+           Attribute("href", ModuleFile) +
+           ">\n"
+           "<link rel=\"preload\"" +
+           Attribute("href", WasmFile) +
+           " as=\"fetch\" crossorigin>\n"
            "<title>" +
            EscapeHtml(texts.Title) +
            "</title>\n"
@@ -166,7 +174,6 @@ std::string Head(const TPageTexts& texts) {
            "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n"
            "<link rel=\"icon\" href=\"icon-32.png\">\n"
            "<link rel=\"apple-touch-icon\" href=\"icon-192.png\">\n"
-           "<link rel=\"stylesheet\" href=\"style.css\">\n"
            "<script type=\"module\" src=\"app.js\"></script>\n</head>\n";
 }
 

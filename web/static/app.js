@@ -5,7 +5,8 @@
 // commands that need it are switched off.
 
 const byId = (id) => document.getElementById(id);
-const selectors = document.querySelectorAll('#Form1 input[type=radio]');
+const selectors = document.querySelectorAll('main input[type=radio]');
+const commandButtons = document.querySelectorAll('main button:not([aria-controls])');
 const waiting = [];  // commands not yet run, each with the tries it has left
 let calculator = null;
 let failed = false;
@@ -13,7 +14,7 @@ let failed = false;
 function fail() {
   failed = true;
   waiting.length = 0;
-  for (const control of [byId('Button1'), byId('Button2'), ...selectors]) {
+  for (const control of [...commandButtons, ...selectors]) {
     control.disabled = true;
   }
   const notice = byId('Failure');
@@ -57,8 +58,12 @@ function load() {
   return import('./brivolt.js').then(({ default: createModule }) => createModule());
 }
 
-byId('Button1').addEventListener('click', () => run((m) => m._Button1Click()));
-byId('Button2').addEventListener('click', () => run((m) => m._Button2Click()));
+// The «?» button names its box; every other button and every selector runs the module's handler
+// with its control name.
+for (const button of commandButtons) {
+  button.addEventListener('click', () =>
+    run((m) => m.ccall('ButtonClick', null, ['string'], [button.id])));
+}
 for (const selector of selectors) {
   selector.addEventListener('change', () => {
     if (selector.checked) {
@@ -100,7 +105,7 @@ document.fonts.ready.then(fitFigures);
 
 // A field entered by a tap or a click has its whole text selected, as one entered by Tab has, so
 // that what is typed replaces it; a drag that selects part of it keeps that part.
-for (const field of document.querySelectorAll('#Form1 input[type=text]')) {
+for (const field of document.querySelectorAll('main input[type=text]')) {
   let entering = false;
   field.addEventListener('pointerdown', () => { entering = document.activeElement !== field; });
   field.addEventListener('click', () => {
@@ -112,13 +117,13 @@ for (const field of document.querySelectorAll('#Form1 input[type=text]')) {
 }
 
 // The «?» box: modal, closed by its OK button or Escape; the focus goes back to «?».
-const about = byId('About');
-const aboutButton = byId('Button3');
+const aboutButton = document.querySelector('main button[aria-controls]');
+const about = byId(aboutButton.getAttribute('aria-controls'));
 aboutButton.addEventListener('click', () => about.showModal());
 about.addEventListener('close', () => aboutButton.focus());
 
 // A damaged picture leaves its box empty.
-for (const picture of document.querySelectorAll('#Form1 img')) {
+for (const picture of document.querySelectorAll('main img')) {
   const empty = () => picture.classList.add('damaged');
   if (picture.complete && picture.naturalWidth === 0) {
     empty();
@@ -126,7 +131,18 @@ for (const picture of document.querySelectorAll('#Form1 img')) {
   picture.addEventListener('error', empty);
 }
 
-load().then((module) => {
+// The page draws first: the module starts after the first frame, or at once where no frame
+// comes (a hidden tab).
+const firstFrame = new Promise((resolve) => {
+  if (document.visibilityState === 'hidden') {
+    resolve();
+  } else {
+    requestAnimationFrame(() => setTimeout(resolve));
+    document.addEventListener('visibilitychange', resolve, { once: true });
+  }
+});
+
+firstFrame.then(load).then((module) => {
   module._FormCreate();
   performance.mark('brivolt-ready');
   document.documentElement.dataset.ready = '';
@@ -134,7 +150,18 @@ load().then((module) => {
   runWaiting();
 }).catch(fail);
 
-// Offline use needs a secure origin; elsewhere the page simply works online.
+// A plan in the address, on opening or typed in later, is filled in and calculated; the module
+// keeps the address's plan in step with «Посчитать» and «Сброс».
+run((m) => m._OpenAddressPlan());
+window.addEventListener('hashchange', () => run((m) => m._OpenAddressPlan()));
+
+// Offline use needs a secure origin; elsewhere the page simply works online. The worker starts
+// once the page has loaded, so that it stores what the page fetched instead of competing with it.
 if ('serviceWorker' in navigator) {
-  navigator.serviceWorker.register('sw.js').catch(() => {});
+  const register = () => navigator.serviceWorker.register('sw.js').catch(() => {});
+  if (document.readyState === 'complete') {
+    register();
+  } else {
+    window.addEventListener('load', register, { once: true });
+  }
 }
