@@ -3,8 +3,6 @@
 
 #include <windows.h>
 
-#include <shellapi.h>
-
 #include <string_view>
 #include <vector>
 
@@ -17,8 +15,7 @@ std::optional<std::string> CommandLinePlan() {
     if (std::wstring_view(commandLine).find(L"--pl") == std::wstring_view::npos) {
         return std::nullopt;
     }
-    using TSplit = LPWSTR*(WINAPI*)(LPCWSTR, int*);
-    const auto split = SystemFunction<TSplit>(L"shell32.dll", "CommandLineToArgvW");
+    const auto split = Shell32().CommandLineToArgvW;
     int count = 0;
     LPWSTR* const wide = split != nullptr ? split(commandLine, &count) : nullptr;
     if (wide == nullptr) {
