@@ -17,20 +17,20 @@ using TUiaHostProviderFromHwnd = HRESULT(WINAPI*)(HWND, IUnknown**);
 using TUiaRaiseNotificationEvent = HRESULT(WINAPI*)(IUnknown*, int, int, BSTR, BSTR);
 
 // name, type
-#define BRIVOLT_OLE32_FUNCTIONS(F)                 \
-    F(CoInitializeEx, decltype(&::CoInitializeEx)) \
-    F(CoUninitialize, decltype(&::CoUninitialize)) \
+#define BRIVOLT_OLE32_FUNCTIONS(F)                    \
+    F(CoInitializeEx, decltype(&::CoInitializeEx))     \
+    F(CoUninitialize, decltype(&::CoUninitialize))     \
     F(CoCreateInstance, decltype(&::CoCreateInstance))
 #define BRIVOLT_OLEAUT32_FUNCTIONS(F)              \
     F(SysAllocString, decltype(&::SysAllocString)) \
     F(SysFreeString, decltype(&::SysFreeString))
-#define BRIVOLT_OLEACC_FUNCTIONS(F)                                        \
-    F(CreateStdAccessibleObject, decltype(&::CreateStdAccessibleObject))   \
-    F(AccessibleObjectFromWindow, decltype(&::AccessibleObjectFromWindow)) \
+#define BRIVOLT_OLEACC_FUNCTIONS(F)                                          \
+    F(CreateStdAccessibleObject, decltype(&::CreateStdAccessibleObject))     \
+    F(AccessibleObjectFromWindow, decltype(&::AccessibleObjectFromWindow))   \
     F(LresultFromObject, decltype(&::LresultFromObject))
 #define BRIVOLT_SHELL32_FUNCTIONS(F) F(CommandLineToArgvW, decltype(&::CommandLineToArgvW))
-#define BRIVOLT_UIAUTOMATION_FUNCTIONS(F)                \
-    F(UiaHostProviderFromHwnd, TUiaHostProviderFromHwnd) \
+#define BRIVOLT_UIAUTOMATION_FUNCTIONS(F)                      \
+    F(UiaHostProviderFromHwnd, TUiaHostProviderFromHwnd)       \
     F(UiaRaiseNotificationEvent, TUiaRaiseNotificationEvent)
 
 #define BRIVOLT_DECLARE_SYSTEM_FUNCTION(name, type) type name = nullptr;

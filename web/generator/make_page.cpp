@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the page, its layout and its web app manifest from the control table, when the page is
 // built, and the table itself for the page's tests; the style is the hand-written one with the
-// layout. Usage: make_page OUTPUT_DIRECTORY STYLE.css
+// layout, after the fonts' rules. Usage: make_page OUTPUT_DIRECTORY FONTS.css STYLE.css
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -64,18 +64,21 @@ bool Write(const std::string& path, const std::string& content) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: make_page OUTPUT_DIRECTORY STYLE.css\n");
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: make_page OUTPUT_DIRECTORY FONTS.css STYLE.css\n");
         return 2;
     }
     const std::string directory = argv[1];
     const std::vector<form::TControlEntry> controls(std::begin(form::FormControls),
                                                     std::end(form::FormControls));
-    std::ifstream styleFile(argv[2], std::ios::binary);
-    const std::string handWritten{std::istreambuf_iterator<char>(styleFile), {}};
+    std::ifstream fontFile(argv[2], std::ios::binary);
+    std::ifstream styleFile(argv[3], std::ios::binary);
+    const std::string handWritten = std::string{std::istreambuf_iterator<char>(fontFile), {}} +
+                                    std::string{std::istreambuf_iterator<char>(styleFile), {}};
     const std::optional<std::string> style = web::PageCss(handWritten, controls);
-    if (!styleFile || !style) {
-        std::fprintf(stderr, "make_page: %s is no style with an @media (--phone) block\n", argv[2]);
+    if (!fontFile || !styleFile || !style) {
+        std::fprintf(stderr, "make_page: %s and %s are no style with an @media (--phone) block\n",
+                     argv[2], argv[3]);
         return 1;
     }
     TTableTexts texts;

@@ -5,9 +5,10 @@
 
 #include "web/generator/page_names.h"
 
-// Texts cross as UTF-8 with their length, so a text with a NUL in it arrives whole. A text is
-// measured first and then written straight into the string that keeps it: a long paste is held
-// once, not twice.
+// Texts cross as UTF-8 with their length both ways, so a text with a NUL in it arrives whole:
+// written texts are decoded by TextDecoder, since UTF8ToString stops at the first NUL even when
+// given a length. A text is measured first and then written straight into the string that keeps
+// it: a long paste is held once, not twice.
 EM_JS(size_t, ElementTextLength, (const char* name, size_t nameLength), {
     const element = document.getElementById(UTF8ToString(name, nameLength));
     return lengthBytesUTF8(element instanceof HTMLInputElement ? element.value : element.textContent);
@@ -22,7 +23,7 @@ EM_JS(void, ReadElementText, (const char* name, size_t nameLength, char* text, s
 EM_JS(void, WriteElementText,
       (const char* name, size_t nameLength, const char* text, size_t length), {
           const element = document.getElementById(UTF8ToString(name, nameLength));
-          const value = UTF8ToString(text, length);
+          const value = new TextDecoder().decode(HEAPU8.subarray(text, text + length));
           if (element instanceof HTMLInputElement) {
               element.value = value;
           } else {
@@ -34,7 +35,8 @@ EM_JS(void, WriteElementText,
 EM_JS(void, WriteLiveRegion, (const char* name, size_t nameLength, const char* text, size_t length),
       {
           document.getElementById(UTF8ToString(name, nameLength))
-              .replaceChildren(document.createTextNode(UTF8ToString(text, length)));
+              .replaceChildren(document.createTextNode(
+                  new TextDecoder().decode(HEAPU8.subarray(text, text + length))));
       });
 
 std::string TDomTexts::Text(std::string_view control) const {

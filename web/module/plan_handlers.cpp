@@ -12,6 +12,7 @@
 #include "form/spoken_text.h"
 #include "web/generator/page_names.h"
 #include "web/module/dom_texts.h"
+#include "web/module/plan_handlers.h"
 
 namespace {
 
