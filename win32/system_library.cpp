@@ -9,23 +9,23 @@ HMODULE SystemLibrary(const wchar_t* name) {
 
 template <typename TFunction>
 void Resolve(HMODULE library, const char* name, TFunction& function) {
-    function = library != nullptr ? reinterpret_cast<TFunction>(reinterpret_cast<void*>(
-                                        GetProcAddress(library, name)))
-                                  : nullptr;
+    function =
+        library != nullptr
+            ? reinterpret_cast<TFunction>(reinterpret_cast<void*>(GetProcAddress(library, name)))
+            : nullptr;
 }
 
 }  // namespace
 
 #define BRIVOLT_RESOLVE_SYSTEM_FUNCTION(name, type) Resolve(library, #name, functions.name);
-#define BRIVOLT_SYSTEM_LIBRARY(accessor, type, file, list) \
-    const type& accessor() {                               \
-        static const type loaded = [] {                    \
-            type functions;                                \
-            HMODULE library = SystemLibrary(file);         \
-            list(BRIVOLT_RESOLVE_SYSTEM_FUNCTION)          \
-            return functions;                              \
-        }();                                               \
-        return loaded;                                     \
+#define BRIVOLT_SYSTEM_LIBRARY(accessor, type, file, list)          \
+    const type& accessor() {                                        \
+        static const type loaded = [] {                             \
+            type functions;                                         \
+            HMODULE library = SystemLibrary(file);                  \
+            list(BRIVOLT_RESOLVE_SYSTEM_FUNCTION) return functions; \
+        }();                                                        \
+        return loaded;                                              \
     }
 
 BRIVOLT_SYSTEM_LIBRARY(Ole32, TOle32, L"ole32.dll", BRIVOLT_OLE32_FUNCTIONS)

@@ -10,6 +10,7 @@
 #include "form/commands.h"
 #include "form/plan.h"
 #include "form/spoken_text.h"
+#include "web/generator/page_names.h"
 #include "web/module/dom_texts.h"
 #include "web/module/plan_handlers.h"
 
@@ -33,8 +34,10 @@ EM_JS(void, WriteAddressPlan, (const char* plan, size_t length), {
     history.replaceState(history.state, "", address);
 });
 
-EM_JS(char*, CheckedSelectorName, (), {
-    const checked = document.querySelector("#Form1 input[type=radio]:checked");
+// The selectors are the radio buttons of one group.
+EM_JS(char*, CheckedSelectorName, (const char* group, size_t groupLength), {
+    const checked = document.querySelector(
+        "input[type=radio][name=" + CSS.escape(UTF8ToString(group, groupLength)) + "]:checked");
     const name = checked ? checked.value : "";
     const size = lengthBytesUTF8(name) + 1;
     const buffer = _malloc(size);
@@ -43,9 +46,10 @@ EM_JS(char*, CheckedSelectorName, (), {
 });
 
 // Checks the selector of that name; whether it was not checked before, so that its handler runs.
-EM_JS(bool, CheckSelector, (const char* name), {
+EM_JS(bool, CheckSelector, (const char* group, size_t groupLength, const char* name), {
     const selector = document.querySelector(
-        "#Form1 input[type=radio][value=" + CSS.escape(UTF8ToString(name)) + "]");
+        "input[type=radio][name=" + CSS.escape(UTF8ToString(group, groupLength)) +
+        "][value=" + CSS.escape(UTF8ToString(name)) + "]");
     const changed = !selector.checked;
     selector.checked = true;
     return changed;
@@ -62,7 +66,8 @@ extern "C" {
 
 // After «Посчитать»: the address holds the plan of the fields as they stand now.
 EMSCRIPTEN_KEEPALIVE void KeepPlan() {
-    char* const selector = CheckedSelectorName();
+    char* const selector =
+        CheckedSelectorName(web::SelectorGroup.data(), web::SelectorGroup.size());
     const std::string plan = form::PlanText(texts, selector);
     std::free(selector);
     WriteAddressPlan(plan.data(), plan.size());
@@ -83,7 +88,7 @@ EMSCRIPTEN_KEEPALIVE void OpenAddressPlan() {
     }
     const form::TPlanReading reading = form::ReadPlan(texts, plan);
     const std::string selector(reading.Selector);
-    if (CheckSelector(selector.c_str())) {
+    if (CheckSelector(web::SelectorGroup.data(), web::SelectorGroup.size(), selector.c_str())) {
         form::SelectorChecked(texts, selector);
     }
     form::Calculate(texts);
