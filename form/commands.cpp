@@ -53,7 +53,7 @@ void Reset(TControlTexts& form) {
     }
 }
 
-std::array<std::string, 4> PriceTexts(const army::TUnitSpec& unit) {
+std::array<std::string, 4> PriceTexts(const army::TUnitFigures& unit) {
     return {std::to_string(unit.Wood), std::to_string(unit.Clay), std::to_string(unit.Iron),
             std::to_string(unit.Population)};
 }

@@ -31,7 +31,7 @@ void Calculate(TControlTexts& form);
 void Reset(TControlTexts& form);
 
 // The price of one unit as the window writes it: wood, clay, iron and population.
-std::array<std::string, 4> PriceTexts(const army::TUnitSpec& unit);
+std::array<std::string, 4> PriceTexts(const army::TUnitFigures& unit);
 
 // The price of one unit of the kind, into the four per-unit labels.
 void ShowUnitPrice(TControlTexts& form, army::TUnitKind kind);

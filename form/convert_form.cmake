@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Turns the stored form (a Qt Designer .ui file) into the C++ control table that every window
 # lays itself out from. Run as a script:
-#   cmake -DFORM=Unit1.ui -DOUTPUT=form_table.h -P convert_form.cmake
+#   cmake -DFORM=Unit1.ui -DOUTPUT=form_table.h [-DLIST_OUTPUT=form_lists.h]
+#         [-DCMAKE_OUTPUT=form_pictures.cmake] -P convert_form.cmake
 # Only what the table holds is read: the controls of the client area in their order of
 # declaration, with their geometry, text, font, check, fill, accessible texts and decoration
 # mark, and the tab order; of the window itself, its client area, where it opens and how large
@@ -12,7 +13,73 @@ if(NOT FORM OR NOT OUTPUT)
   message(FATAL_ERROR "usage: cmake -DFORM=<form.ui> -DOUTPUT=<table.h> -P convert_form.cmake")
 endif()
 
+# The form is read line by line as a CMake list, so the characters a list splits on, and the line
+# breaks inside a text, stand in for themselves as bytes no XML text may hold until the text is
+# taken out.
+string(ASCII 1 list_semicolon)
+string(ASCII 2 list_open)
+string(ASCII 3 list_close)
+string(ASCII 4 text_break)
+
+# A character reference (&#10; or &#x41;) as UTF-8; one that names no character a control can
+# show stops the conversion.
+function(utf8_character reference code out)
+  if(code EQUAL 0 OR (code LESS 32 AND NOT code EQUAL 9 AND NOT code EQUAL 10 AND NOT code EQUAL 13)
+     OR (code GREATER_EQUAL 55296 AND code LESS_EQUAL 57343) OR code GREATER 1114111)
+    message(FATAL_ERROR "${FORM}: ${reference} is not a character a control can show")
+  endif()
+  if(code LESS 128)
+    set(bytes ${code})
+  elseif(code LESS 2048)
+    math(EXPR b1 "192 | (${code} >> 6)")
+    math(EXPR b2 "128 | (${code} & 63)")
+    set(bytes ${b1} ${b2})
+  elseif(code LESS 65536)
+    math(EXPR b1 "224 | (${code} >> 12)")
+    math(EXPR b2 "128 | ((${code} >> 6) & 63)")
+    math(EXPR b3 "128 | (${code} & 63)")
+    set(bytes ${b1} ${b2} ${b3})
+  else()
+    math(EXPR b1 "240 | (${code} >> 18)")
+    math(EXPR b2 "128 | ((${code} >> 12) & 63)")
+    math(EXPR b3 "128 | ((${code} >> 6) & 63)")
+    math(EXPR b4 "128 | (${code} & 63)")
+    set(bytes ${b1} ${b2} ${b3} ${b4})
+  endif()
+  string(ASCII ${bytes} character)
+  set(${out} "${character}" PARENT_SCOPE)
+endfunction()
+
 function(xml_unescape value out)
+  string(REPLACE "${list_semicolon}" ";" value "${value}")
+  string(REPLACE "${list_open}" "[" value "${value}")
+  string(REPLACE "${list_close}" "]" value "${value}")
+  string(REPLACE "${text_break}" "\n" value "${value}")
+  while(value MATCHES "&#(x[0-9A-Fa-f]+|[0-9]+);")
+    set(reference "${CMAKE_MATCH_0}")
+    set(number "${CMAKE_MATCH_1}")
+    if(number MATCHES "^x0*([0-9A-Fa-f]+)$")
+      set(hex "${CMAKE_MATCH_1}")
+      string(LENGTH "${hex}" digits)
+      if(digits GREATER 6)
+        utf8_character("${reference}" 1114112 character)
+      endif()
+      math(EXPR code "0x${hex}")
+    else()
+      string(REGEX REPLACE "^0+([0-9])" "\\1" number "${number}")
+      string(LENGTH "${number}" digits)
+      if(digits GREATER 7)
+        utf8_character("${reference}" 1114112 character)
+      endif()
+      math(EXPR code "${number}")
+    endif()
+    utf8_character("${reference}" ${code} character)
+    string(REPLACE "${reference}" "${character}" value "${value}")
+  endwhile()
+  if(value MATCHES "&[^;]*;" AND NOT value MATCHES "^([^&]|&(lt|gt|quot|apos|amp);)*$")
+    string(REGEX MATCH "&[^;]*;" reference "${value}")
+    message(FATAL_ERROR "${FORM}: the text \"${value}\" holds ${reference}, which is not an XML reference")
+  endif()
   string(REPLACE "&lt;" "<" value "${value}")
   string(REPLACE "&gt;" ">" value "${value}")
   string(REPLACE "&quot;" "\"" value "${value}")
@@ -28,7 +95,32 @@ function(cpp_string value out)
   set(${out} "\"${value}\"" PARENT_SCOPE)
 endfunction()
 
-file(STRINGS "${FORM}" lines ENCODING UTF-8)
+file(READ "${FORM}" form_text)
+string(REPLACE "\r\n" "\n" form_text "${form_text}")
+string(REPLACE ";" "${list_semicolon}" lines "${form_text}")
+string(REPLACE "[" "${list_open}" lines "${lines}")
+string(REPLACE "]" "${list_close}" lines "${lines}")
+# A text that spans lines is joined into one, its line breaks kept.
+set(rest "${lines}")
+set(lines "")
+while(TRUE)
+  string(FIND "${rest}" "<string" start)
+  if(start EQUAL -1)
+    string(APPEND lines "${rest}")
+    break()
+  endif()
+  string(SUBSTRING "${rest}" 0 ${start} before)
+  string(SUBSTRING "${rest}" ${start} -1 rest)
+  string(FIND "${rest}" "</string>" end)
+  if(end EQUAL -1)
+    message(FATAL_ERROR "${FORM}: a <string> is never closed")
+  endif()
+  string(SUBSTRING "${rest}" 0 ${end} text)
+  string(SUBSTRING "${rest}" ${end} -1 rest)
+  string(REPLACE "\n" "${text_break}" text "${text}")
+  string(APPEND lines "${before}${text}")
+endwhile()
+string(REPLACE "\n" ";" lines "${lines}")
 
 set(controls "")      # names, in order of declaration
 set(stack "")         # the widgets the current line is nested in
@@ -116,6 +208,7 @@ foreach(name IN LISTS controls)
   elseif(class STREQUAL "QLabel" AND "${${name}_text}" STREQUAL "" AND name MATCHES "^Image([0-9]+)$")
     set(kind ckPicture)  # ImageN without a text holds picture N
     list(APPEND picture_numbers "${CMAKE_MATCH_1}")
+    list(APPEND picture_boxes "${name}:${${name}_width}:${${name}_height}")
   elseif(class STREQUAL "QLabel")
     set(kind ckLabel)
   else()
@@ -155,7 +248,6 @@ endforeach()
 
 # The window itself: its client area, where it opens and how large it is with its frame, and the
 # size of the form's font.
-file(READ "${FORM}" form_text)
 set(space "[ \t\r\n]*")
 set(rect "<rect>${space}<x>([0-9]+)</x>${space}<y>([0-9]+)</y>${space}<width>([0-9]+)</width>${space}<height>([0-9]+)</height>")
 if(NOT form_text MATCHES "</class>${space}<widget [^>]*>${space}<property name=\"geometry\">${space}${rect}")
@@ -170,6 +262,25 @@ if(NOT form_text MATCHES "<property name=\"formPointSize\"[^>]*>${space}<number>
   message(FATAL_ERROR "${FORM}: the window has no formPointSize")
 endif()
 set(form_point_size "${CMAKE_MATCH_1}")
+set(channel "${space}<(red|green|blue)>([0-9]+)</[a-z]+>")
+if(NOT form_text MATCHES "<property name=\"designedBackground\"[^>]*>${space}<color[^>]*>${channel}${channel}${channel}")
+  message(FATAL_ERROR "${FORM}: the window has no designedBackground colour")
+endif()
+if(NOT "${CMAKE_MATCH_1}${CMAKE_MATCH_3}${CMAKE_MATCH_5}" STREQUAL "redgreenblue"
+   OR CMAKE_MATCH_2 GREATER 255 OR CMAKE_MATCH_4 GREATER 255 OR CMAKE_MATCH_6 GREATER 255)
+  message(FATAL_ERROR "${FORM}: the designedBackground colour is not red, green and blue up to 255")
+endif()
+set(background_hex "#")
+foreach(value ${CMAKE_MATCH_2} ${CMAKE_MATCH_4} ${CMAKE_MATCH_6})
+  math(EXPR value "${value}" OUTPUT_FORMAT HEXADECIMAL)
+  string(REGEX REPLACE "^0x" "" value "${value}")
+  string(LENGTH "${value}" digits)
+  if(digits EQUAL 1)
+    set(value "0${value}")
+  endif()
+  string(TOLOWER "${value}" value)
+  string(APPEND background_hex "${value}")
+endforeach()
 
 file(CONFIGURE OUTPUT "${OUTPUT}" @ONLY CONTENT
 "// Generated from the stored form when the program is built: edit the form, not this file.
@@ -224,4 +335,16 @@ if(LIST_OUTPUT)
 // ImageN shows picture N. The selectors and buttons run the handler named after them with
 // Click appended.
 @lists@")
+endif()
+
+# The pictures for the build itself, which packs each one into every window's resources, and the
+# background, which an installed page's icon and theme take.
+if(CMAKE_OUTPUT)
+  file(CONFIGURE OUTPUT "${CMAKE_OUTPUT}" @ONLY CONTENT
+"# Generated from the stored form: edit the form, not this file.
+# Each picture as NAME:WIDTH:HEIGHT, its box's size; NAME.jpg in assets/ is what it shows.
+set(BRIVOLT_FORM_PICTURES \"@picture_boxes@\")
+# The window's background as designed.
+set(BRIVOLT_FORM_BACKGROUND \"@background_hex@\")
+")
 endif()

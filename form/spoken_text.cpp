@@ -27,7 +27,7 @@ std::string FigureWords(const TFigureNames& names, const std::array<std::string,
 
 }  // namespace
 
-std::string PriceWords(const army::TUnitSpec& unit) {
+std::string PriceWords(const army::TUnitFigures& unit) {
     return FigureWords(PriceNames, PriceTexts(unit));
 }
 

@@ -11,7 +11,7 @@
 namespace form {
 
 // "дерево 50, глина 30, железо 10, население 1"
-std::string PriceWords(const army::TUnitSpec& unit);
+std::string PriceWords(const army::TUnitFigures& unit);
 
 // What "Посчитать" wrote, read back from the window: the wood, clay, iron and population totals,
 // then the barracks', stable's and workshop's times as days, hours, minutes and seconds:

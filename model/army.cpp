@@ -70,11 +70,11 @@ void SetCostTotals(TArmyResult& result, TUnitCounts counts) {
     if (result.CapPaladinCount) {
         counts[ukPaladin] = 1;
     }
-    result.WoodTotalText = CostTotalText(counts, [](const TUnitSpec& s) { return s.Wood; });
-    result.ClayTotalText = CostTotalText(counts, [](const TUnitSpec& s) { return s.Clay; });
-    result.IronTotalText = CostTotalText(counts, [](const TUnitSpec& s) { return s.Iron; });
+    result.WoodTotalText = CostTotalText(counts, [](const TUnitFigures& s) { return s.Wood; });
+    result.ClayTotalText = CostTotalText(counts, [](const TUnitFigures& s) { return s.Clay; });
+    result.IronTotalText = CostTotalText(counts, [](const TUnitFigures& s) { return s.Iron; });
     result.PopulationTotalText =
-        CostTotalText(counts, [](const TUnitSpec& s) { return s.Population; });
+        CostTotalText(counts, [](const TUnitFigures& s) { return s.Population; });
 }
 
 TArmyResult CalculateArmy(const TArmyInput& input) {

@@ -33,7 +33,7 @@ constexpr TUnitKind WorkshopKinds[] = {ukRam, ukCatapult};
 constinit const TExtended PercentFactor = Ext(0xA3D70A3D70A3D70A, -70);  // 0.01
 
 // clang-format off
-constinit const std::array<TUnitSpec, UnitKindCount> UnitCatalog = {{
+constinit const std::array<TUnitFigures, UnitKindCount> UnitCatalog = {{
     //  group        wood   clay   iron  population  base seconds
     {bgBarracks,       50,    30,    10,     1,      Seconds486_5},   // ukSpearman
     {bgBarracks,       30,    30,    70,     1,      Seconds753_8},   // ukSwordsman

@@ -32,7 +32,8 @@ inline constexpr std::size_t UnitKindCount = 12;
 
 enum TBuildingGroup : uint8_t { bgBarracks, bgStable, bgWorkshop, bgNone };
 
-struct TUnitSpec {
+// A unit kind's figures: where it is trained, what one costs and how long it takes.
+struct TUnitFigures {
     TBuildingGroup Group;
     int32_t Wood;
     int32_t Clay;
@@ -41,7 +42,7 @@ struct TUnitSpec {
     std::optional<TExtended> BaseSeconds;  // seconds for one unit at 100 percent; none for bgNone
 };
 
-extern const std::array<TUnitSpec, UnitKindCount> UnitCatalog;
+extern const std::array<TUnitFigures, UnitKindCount> UnitCatalog;
 
 // Percentage of the base time that one unit takes, by building level (entry 0 is level 1).
 using TLevelTable = std::span<const int32_t>;

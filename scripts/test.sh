@@ -7,25 +7,38 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+source scripts/lib.sh
+
 timings=()
+logs=$(mktemp -d)
+on_exit 'rm -rf "$logs"'
+failed=""
 # Runs one step and notes its time under its kind (installs, build, tests, or checks, which
-# build and test in one go).
+# build and test in one go). Its output is kept, so a failed run ends with the step's last lines.
 step() {  # kind, name, command…
   local kind=$1 name=$2 start=$SECONDS
   shift 2
   echo "== $name"
-  "$@"
+  if ! "$@" 2>&1 | tee "$logs/step.log"; then
+    failed=$name
+    exit 1
+  fi
   timings+=("$kind $((SECONDS - start)) $name")
 }
 summary() {
   echo "== time taken"
-  printf '%s\n' "${timings[@]}" | awk '{ name = $3; for (i = 4; i <= NF; i++) name = name " " $i
+  ((${#timings[@]} == 0)) || printf '%s\n' "${timings[@]}" | awk '{ name = $3; for (i = 4; i <= NF; i++) name = name " " $i
     printf "  %-8s %5d s  %s\n", $1, $2, name; total[$1] += $2; all += $2 }
     END { split("installs build tests checks", kinds)
           for (k = 1; k in kinds; k++) printf "  %-8s %5d s  in all\n", kinds[k], total[kinds[k]]
           printf "  %-8s %5d s\n", "in all", all }'
+  if [[ -n $failed ]]; then
+    echo "== FAILED: the step \"$failed\"; its last lines:"
+    tail -n 40 "$logs/step.log" | sed 's/^/  /'
+    echo "== FAILED: the step \"$failed\""
+  fi
 }
-trap summary EXIT
+on_exit summary
 
 configure_and_build() {  # build folder, cmake arguments…
   local folder=$1
@@ -59,8 +72,15 @@ step checks "digests" bash scripts/digest-check.sh
 step build "Windows build" bash scripts/windows-build.sh
 step tests "Windows tests" bash scripts/windows-test.sh
 
+# The Windows zip and installer: two builds of the last commit compared byte for byte.
+step checks "Windows packages" bash scripts/windows-package-check.sh
+
 # The web page: the wasm model under node, the page on Debian's Chromium, desktop and phones.
 step tests "web page tests" bash scripts/web-test.sh
+
+# The plans the page made for the worked examples, opened in the Qt window, in the Windows window
+# under wine and printed for scripts: the same figures everywhere.
+step tests "plans across windows" bash scripts/plan-check.sh build/web/page-plans.txt
 
 # The model's tests and the digest on aarch64, under qemu.
 step checks "aarch64" bash scripts/aarch64-check.sh

@@ -2,8 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the web page and prints the figures (a benchmark, not a test): against a bare page
 # with one label, in one Chromium, alternating the two, first contentful paint, the time until
-# the page can calculate and one calculation; the bytes of a first visit; Lighthouse's four
-# category scores on desktop and mobile. Usage: web-benchmark.sh [ROUNDS]   (default 11)
+# the page can calculate and one calculation; a first visit on a slow phone against the bare page
+# and the page's floor (its own document without its script, fonts and pictures), and a second
+# visit through the service worker; the bytes of a first visit; Lighthouse's four category
+# scores on desktop and mobile. Usage: web-benchmark.sh [ROUNDS]   (default 11)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-11}
@@ -29,14 +31,22 @@ serve() {  # directory, port
   servers+=($!)
   until node -e "fetch('http://127.0.0.1:$2/').then(() => process.exit(0), () => process.exit(1))" 2>/dev/null; do sleep 0.1; done
 }
+# The floor: the page's own document, without what it fetches.
+mkdir "$scratch/floor"
+node web/benchmark/make_floor.mjs build/web/site/index.html "$scratch/floor/index.html"
 page_port=$(free_port)
 serve build/web/site "$page_port"
 bare_port=$(free_port)
 serve "$scratch/bare" "$bare_port"
+floor_port=$(free_port)
+serve "$scratch/floor" "$floor_port"
 
 export CHROME_PATH=/usr/bin/chromium
 echo "== Timings"
 (cd web/benchmark && node benchmark.mjs "http://127.0.0.1:$page_port/" "http://127.0.0.1:$bare_port/" "$rounds")
+echo "== A first visit on a slow phone"
+(cd web/benchmark && node phone_benchmark.mjs "http://127.0.0.1:$page_port/" \
+  "http://127.0.0.1:$floor_port/" "http://127.0.0.1:$bare_port/" "$rounds")
 echo "== Bytes"
 node web/benchmark/transfer_sizes.mjs build/web/site
 echo "== Lighthouse"

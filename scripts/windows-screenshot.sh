@@ -2,26 +2,36 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Takes docs/windows-screenshot.png: the Windows program under wine, in the prefix the tests use,
 # framed by a window manager on a private X server, after a calculation typed in as a person
-# would, with the keyboard.
+# would, with the keyboard. Given a locale (en_US.UTF-8, C.UTF-8 ...) and a file, it takes the
+# same picture on a system of that language instead.
+# Usage: scripts/windows-screenshot.sh [LOCALE OUTPUT.png]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+locale=${1:-ru_RU.UTF-8}
+output=$(realpath -m "${2:-docs/windows-screenshot.png}")
+source scripts/lib.sh
 
 bash scripts/windows-build.sh >/dev/null
 bash scripts/deps.sh wine screenshot
 
 scratch=$(mktemp -d)
 source scripts/windows-prefix.sh
-trap 'windows_prefix_stop "$scratch"; rm -rf "$scratch"' EXIT
-windows_prefix "$scratch"
+on_exit 'windows_prefix_stop "$scratch"; rm -rf "$scratch"'
+windows_prefix "$scratch" "$locale"
 
 # The caption as the build wrote it into the one generated header.
-caption=$(sed -n 's/.*FormCaption = "\(.*\)";/\1/p' build/windows/form/generated/program_version.h)
+caption=$(generated_value build/windows/form/generated/program_version.h FormCaption)
 xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -nolisten tcp" bash -c '
-  set -e
-  openbox & manager=$!
-  /usr/lib/wine/wine64 build/windows/brivolt.exe & program=$!
-  window=$(xdotool search --sync --name "^$1\$" | head -n 1)
-  xdotool windowactivate --sync "$window"
+  set -euo pipefail
+  source scripts/lib.sh
+  openbox &
+  on_exit "kill $!"
+  # Destroying the X window from outside leaves wine running, so the program is ended instead.
+  /usr/lib/wine/wine64 build/windows/brivolt.exe &
+  on_exit "kill $!; wait $! 2>/dev/null"
+  wait_for 60 "the window captioned $1" xdotool search --name "^$1\$"
+  window=$(xdotool search --name "^$1\$" | head -n 1)
+  timeout 10 xdotool windowactivate --sync "$window"
   sleep 1
   # From the first selector: Tab to the button, Tab into the first count, and on through the
   # counts and levels; then Tab round to "Посчитать" and press it.
@@ -32,9 +42,5 @@ xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -nolisten tcp" ba
   done
   xdotool key Tab Tab space
   sleep 1
-  import -frame -window "$window" "$0"
-  # Destroying the X window from outside leaves wine running, so the program is ended instead.
-  kill "$program"
-  wait "$program" || true
-  kill "$manager"' "$PWD/docs/windows-screenshot.png" "$caption"
-echo "docs/windows-screenshot.png"
+  import -frame -window "$window" "$0"' "$output" "$caption"
+echo "$output"

@@ -168,11 +168,9 @@ void TForm1::ConnectAnnouncements() {
 }
 
 void TForm1::ShowPictures(const TPictures& images) {
-    QLabel* const pictures[PictureCount] = {
-        ui->Image1,  ui->Image2,  ui->Image3,  ui->Image4,  ui->Image5,  ui->Image6,  ui->Image7,
-        ui->Image8,  ui->Image9,  ui->Image10, ui->Image11, ui->Image12, ui->Image13, ui->Image14,
-        ui->Image15, ui->Image16, ui->Image17, ui->Image18, ui->Image19,
-    };
+#define BRIVOLT_PICTURE_BOX(name, number) ui->name,
+    QLabel* const pictures[PictureCount] = {BRIVOLT_FORM_PICTURES(BRIVOLT_PICTURE_BOX)};
+#undef BRIVOLT_PICTURE_BOX
     for (int i = 0; i < PictureCount; ++i) {
         if (!images[i].isNull()) {  // a damaged picture leaves its box empty
             pictures[i]->setPixmap(PixelArt(images[i], devicePixelRatioF()));
@@ -183,6 +181,14 @@ void TForm1::ShowPictures(const TPictures& images) {
 void TForm1::FormCreate() { form::FormCreated(texts); }
 
 void TForm1::Button1Click() { form::Calculate(texts); }
+
+form::TPlanReading TForm1::OpenPlan(std::string_view plan) {
+    const form::TPlanReading reading = form::ReadPlan(texts, plan);
+    // Checking a selector runs its handler, which shows its price.
+    findChild<QRadioButton*>(ToQString(std::string(reading.Selector)))->setChecked(true);
+    Button1Click();
+    return reading;
+}
 
 void TForm1::Button2Click() { form::Reset(texts); }
 

@@ -5,6 +5,9 @@
 #include <QFont>
 #include <QWidget>
 #include <memory>
+#include <string_view>
+
+#include "form/plan.h"
 
 #include "ui/control_texts.h"
 #include "ui/pictures.h"
@@ -25,6 +28,8 @@ public:
     static QFont FormFont();
 
     void FormCreate();
+    // Fills the fields from the plan, checks its selector and calculates, as a user would.
+    form::TPlanReading OpenPlan(std::string_view plan);
     void Button1Click();  // "Посчитать"
     void Button2Click();  // "Сброс"
     void Button3Click();  // "?"

@@ -2,6 +2,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <QApplication>
+#include <cstdio>
 #include <future>
 
 #include "program_version.h"  // generated at configure time
@@ -15,6 +16,16 @@ int main(int argc, char* argv[]) {
     if (const auto answer = CommandLineAnswer(argc, argv)) {
         return PrintAnswer(*answer);
     }
+    const form::TPlanOptions plans = form::PlanOptions(argc, argv);
+    if (!plans.Error.empty()) {
+        std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(form::ProgramName.size()),
+                     form::ProgramName.data(), plans.Error.c_str());
+        return 2;
+    }
+    if (plans.Print) {  // for scripts: no display, no window
+        return PrintPlanResult(*plans.Print, plans.Json);
+    }
+    argc = form::WithoutPlanOptions(argc, argv);
     // Reading the font configuration and decoding the pictures are the longest steps before the
     // first paint that need no display. They run on a second core while Qt connects to it; Qt
     // then finds the font configuration loaded.
@@ -30,6 +41,9 @@ int main(int argc, char* argv[]) {
     // Made the application's font before anything measures text, so no other face is loaded.
     QApplication::setFont(TForm1::FormFont());
     TForm1 Form1(decoded);
+    if (plans.Open) {
+        ReportIgnored(Form1.OpenPlan(*plans.Open));
+    }
     Form1.show();
     return QApplication::exec();
 }

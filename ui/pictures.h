@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window's nineteen pictures, embedded in the program as JPEG files.
+// The window's pictures, embedded in the program as JPEG files.
 #pragma once
 
 #include <QImage>
 #include <array>
 
-inline constexpr int PictureCount = 19;
+#include "form_lists.h"  // generated from the stored form
 
-// Image1 … Image19, in that order.
+#define BRIVOLT_COUNT_PICTURE(name, number) +1
+inline constexpr int PictureCount = 0 BRIVOLT_FORM_PICTURES(BRIVOLT_COUNT_PICTURE);
+#undef BRIVOLT_COUNT_PICTURE
+
+// In the form's order of its pictures.
 using TPictures = std::array<QImage, PictureCount>;
 
 // Makes the embedded files (pictures and icons) readable; safe to call more than once.

@@ -1,43 +1,57 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Puts the static site together and zips it. Run as a script with SITE, PAGE (the generated
-# files), STATIC (the web folder), MODULE (the built module), VERSION, ZIP and PYTHON.
+# files' folder), PAGE_LIST (the generated files the site takes, one a line), STATIC (the web
+# folder), MODULE (the built module), VERSION, ZIP, PYTHON, APP (the program's name, which
+# names its caches) and UNSTORED (files the service worker does not store).
 cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE})
-file(GLOB generated_files ${PAGE}/*)
-list(FILTER generated_files EXCLUDE REGEX "/(layout|style)\\.css$|/controls\\.json$")
+file(STRINGS ${PAGE_LIST} generated_files)
+list(FILTER generated_files EXCLUDE REGEX "/style\\.css$|/controls\\.json$")
 file(COPY ${generated_files} DESTINATION ${SITE})
 get_filename_component(module_dir ${MODULE} DIRECTORY)
 get_filename_component(module_name ${MODULE} NAME_WE)
 file(COPY ${MODULE} ${module_dir}/${module_name}.wasm ${STATIC}/static/app.js
      ${STATIC}/copyright DESTINATION ${SITE})
 
-# One style, in the page: the hand-written style, then the layout written from the control table.
-file(READ ${STATIC}/static/style.css style)
-file(READ ${PAGE}/layout.css layout)
-file(WRITE ${PAGE}/style.css "${style}${layout}")
+# One style, in the page: the style the generator wrote from the hand-written one and the control
+# table, its fonts' URLs versioned like every other file's.
+set(style ${SITE}-style.css)
+file(COPY_FILE ${PAGE}/style.css ${style})
+execute_process(COMMAND ${PYTHON} ${STATIC}/generator/version_urls.py ${SITE} ${PAGE}/site_urls.txt
+                        ${style} RESULT_VARIABLE versioned)
+if(NOT versioned EQUAL 0)
+  message(FATAL_ERROR "Cannot give the site's files their versioned URLs")
+endif()
 execute_process(COMMAND ${PYTHON} ${STATIC}/generator/inline_style.py ${SITE}/index.html
-                        ${PAGE}/style.css RESULT_VARIABLE inlined)
+                        ${style} RESULT_VARIABLE inlined)
+file(REMOVE ${style})
 if(NOT inlined EQUAL 0)
   message(FATAL_ERROR "Cannot put the style into the page")
 endif()
 
 # The service worker's cache is named after the version and everything it caches, so a deploy
-# that changes any file moves every visitor to a fresh cache.
+# that changes any file moves every visitor to a fresh cache; the worker adds its scope.
 file(GLOB cached RELATIVE ${SITE} ${SITE}/*)
 list(SORT cached)
 set(hashes "")
-set(files "")
 foreach(file IN LISTS cached)
   file(SHA256 ${SITE}/${file} hash)
   string(APPEND hashes "${file} ${hash}\n")
-  string(APPEND files "  './${file}',\n")
 endforeach()
 string(SHA256 contents "${hashes}")
 string(SUBSTRING ${contents} 0 12 contents)
-set(CACHE_NAME "brivolt-${VERSION}-${contents}")
-set(CACHED_FILES "  './',\n${files}")
+set(CACHE_APP ${APP})
+set(CACHE_VERSION "${VERSION}-${contents}")
+file(STRINGS ${PAGE}/site_urls.txt urls)
+set(CACHED_FILES "  './',\n")
+foreach(url IN LISTS urls)
+  string(REGEX REPLACE "^\\./|\\?.*$" "" name "${url}")
+  if(NOT name IN_LIST UNSTORED)
+    string(APPEND CACHED_FILES "  '${url}',\n")
+  endif()
+endforeach()
 configure_file(${STATIC}/static/sw.js.in ${SITE}/sw.js @ONLY)
 
 file(GLOB site_files RELATIVE ${SITE} ${SITE}/*)

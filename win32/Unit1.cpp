@@ -33,7 +33,7 @@ void RegisterWindowClass(WNDPROC procedure) {
         windowClass.cbWndExtra = std::max(DLGWINDOWEXTRA, 64);
         windowClass.hInstance = GetModuleHandleW(nullptr);
         windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512) /* IDC_ARROW */);
-        windowClass.hbrBackground = GetSysColorBrush(COLOR_MENU);
+        windowClass.hbrBackground = GetSysColorBrush(FormBackground);
         windowClass.lpszClassName = WindowClass;
         return RegisterClassExW(&windowClass);
     }();
@@ -145,12 +145,25 @@ void TForm1::FormCreate() { form::FormCreated(*this); }
 
 void TForm1::Button1Click() {
     form::Calculate(*this);
-    screenReader->Notify(Control(form::CalculateButton), Utf16(form::ResultWords(*this)));
+    Say(Control(form::CalculateButton), Utf16(form::ResultWords(*this)));
+}
+
+form::TPlanReading TForm1::OpenPlan(std::string_view plan) {
+    const form::TPlanReading reading = form::ReadPlan(*this, plan);
+    HWND chosen = Control(reading.Selector);
+    for (const form::TSelector& selector : form::Selectors) {
+        HWND button = Control(selector.Name);
+        SendMessageW(button, BM_SETCHECK, button == chosen ? BST_CHECKED : BST_UNCHECKED, 0);
+    }
+    SelectorClicked(chosen);
+    // Calculated as «Посчитать» does; a screen reader hears the result once it reads the window.
+    form::Calculate(*this);
+    return reading;
 }
 
 void TForm1::Button2Click() {
     form::Reset(*this);
-    screenReader->Notify(Control(form::ResetButton), Utf16(form::ResetWords));
+    Say(Control(form::ResetButton), Utf16(form::ResetWords));
 }
 
 void TForm1::Button3Click() {

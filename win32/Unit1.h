@@ -8,19 +8,28 @@
 #include <windows.h>
 
 #include <array>
+#include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "form/commands.h"
 #include "form/control_entry.h"
 #include "form/form_layout.h"
+#include "form/plan.h"
 #include "form_lists.h"  // generated from the stored form
 #include "win32/accessible_client.h"
+#include "win32/com_apartment.h"
 #include "win32/form_fonts.h"
 #include "win32/gdi.h"
 #include "win32/pictures.h"
 #include "win32/screen_reader.h"
+
+// The window's background: the system's menu colour, which is the designed one unless the user
+// chose another; a label filled as designed takes the button face.
+inline constexpr int FormBackground = COLOR_MENU;
+inline constexpr int FilledBackground = COLOR_BTNFACE;
 
 // Edits, selectors and buttons take the focus and are child windows; the window paints the rest.
 inline bool IsChildWindow(const form::TControlEntry& entry) {
@@ -44,6 +53,9 @@ public:
     static long AccessibleChildId(std::string_view name);
 
     void FormCreate();
+    // Fills the fields from the plan, checks its selector and calculates. What it cannot read
+    // it leaves out: a program without a console has nowhere to say so.
+    form::TPlanReading OpenPlan(std::string_view plan);
 #define BRIVOLT_DECLARE_HANDLER(name) void name##Click();
     BRIVOLT_FORM_BUTTONS(BRIVOLT_DECLARE_HANDLER)
     BRIVOLT_FORM_RADIOBUTTONS(BRIVOLT_DECLARE_HANDLER)
@@ -67,6 +79,9 @@ private:
     // Unit1_messages.cpp: the window procedure, a handler per message.
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+    // A handler that failed half-way leaves the window in no known state: the user is told, and
+    // the window closes with exit code 1.
+    void Fail(std::exception_ptr failure) noexcept;
     LRESULT HandleGeometry(UINT message, WPARAM wParam, LPARAM lParam);
     void OnCommand(HWND control, WORD notification);
     LRESULT OnControlColour(HDC dc) const;
@@ -91,10 +106,12 @@ private:
     const std::wstring& PaintedText(const form::TControlEntry& entry) const;
     void SetPaintedText(const form::TControlEntry& entry, std::wstring text);
     void DescribeControls();  // for the screen reader, once the window is on the screen
+    void Say(HWND source, std::wstring_view words);  // through the screen reader
 
     // The window's accessible object reads these: every control a screen reader finds.
     std::size_t ItemCount() const override;
     TAccessibleItem Item(std::size_t index) const override;
+    std::optional<std::size_t> ItemAt(POINT screen) const override;
 
     HWND Control(std::string_view name) const;
     const form::TControlEntry* EntryOf(HWND control) const;
@@ -104,11 +121,13 @@ private:
     void SelectorClicked(HWND selector);
 
     HWND window{};
+    bool failed = false;  // once set, the window only waits to be destroyed
     // The selector whose handler ran last: a click on it runs nothing again. The system
     // itself keeps the tab stop on the checked selector.
     HWND shownSelector{};
     UINT dpi = USER_DEFAULT_SCREEN_DPI;
     TPictures pictures;
+    TComApartment apartment;  // outlives the screen reader and the accessible object
     std::unique_ptr<TScreenReader> screenReader;
     std::unique_ptr<TFormFonts> fonts;
     TMemoryDC measuring;

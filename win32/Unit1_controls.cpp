@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -72,6 +73,14 @@ const std::vector<std::size_t>& ReadingOrder() {
         return found;
     }();
     return order;
+}
+
+// Where the control of that table index comes in the reading order; none for a decorative one.
+std::optional<std::size_t> ReadingIndex(std::size_t tableIndex) {
+    const std::vector<std::size_t>& order = ReadingOrder();
+    const auto found = std::find(order.begin(), order.end(), tableIndex);
+    return found != order.end() ? std::optional(static_cast<std::size_t>(found - order.begin()))
+                                : std::nullopt;
 }
 
 long RoleOf(form::TControlKind kind) {
@@ -180,6 +189,7 @@ void TForm1::LayOut() {
 // The table's accessible names and descriptions of the child windows, and each selector's
 // price as its description, as the screen reader says it.
 void TForm1::DescribeControls() {
+    apartment.Start();
     for (const form::TControlEntry& entry : form::FormControls) {
         HWND control = IsChildWindow(entry) ? Control(entry.Name) : nullptr;
         if (control != nullptr && !entry.AccessibleName.empty()) {
@@ -195,12 +205,14 @@ void TForm1::DescribeControls() {
     }
 }
 
+void TForm1::Say(HWND source, std::wstring_view words) {
+    apartment.Start();
+    screenReader->Notify(source, words);
+}
+
 long TForm1::AccessibleChildId(std::string_view name) {
-    const std::vector<std::size_t>& order = ReadingOrder();
-    const auto found = std::find(order.begin(), order.end(), IndexOf(name));
-    return found != order.end()
-               ? TAccessibleClient::ChildId(static_cast<std::size_t>(found - order.begin()))
-               : 0;
+    const std::optional<std::size_t> index = ReadingIndex(IndexOf(name));
+    return index ? TAccessibleClient::ChildId(*index) : 0;
 }
 
 std::size_t TForm1::ItemCount() const { return ReadingOrder().size(); }
@@ -219,4 +231,22 @@ TAccessibleItem TForm1::Item(std::size_t index) const {
             entry.AccessibleName.empty() ? PaintedText(entry) : Utf16(entry.AccessibleName),
             Utf16(entry.AccessibleDescription),
             screen};
+}
+
+// Child windows lie over what the window paints, and the window paints in the table's order.
+std::optional<std::size_t> TForm1::ItemAt(POINT screen) const {
+    POINT client = screen;
+    ScreenToClient(window, &client);
+    HWND under = ChildWindowFromPointEx(window, client, CWP_SKIPINVISIBLE);
+    if (under != nullptr && under != window) {
+        return std::nullopt;
+    }
+    for (std::size_t i = std::size(form::FormControls); i-- > 0;) {
+        const form::TControlEntry& entry = form::FormControls[i];
+        const RECT box = IsChildWindow(entry) ? RECT{} : PaintedRect(entry);
+        if (PtInRect(&box, client)) {
+            return ReadingIndex(i);
+        }
+    }
+    return std::nullopt;
 }

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "win32/Unit1.h"
+#include "win32/failure_report.h"
 #include "win32/gdi.h"
 #include "win32/scrolling.h"
 
@@ -39,7 +40,23 @@ LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM wParam, LP
         form->window = nullptr;
         return DefDlgProcW(window, message, wParam, lParam);
     }
-    return form->Handle(message, wParam, lParam);
+    if (form->failed) {
+        return DefDlgProcW(window, message, wParam, lParam);
+    }
+    // No exception may unwind through the system's code that called this procedure.
+    try {
+        return form->Handle(message, wParam, lParam);
+    } catch (...) {
+        form->Fail(std::current_exception());
+        return 0;
+    }
+}
+
+void TForm1::Fail(std::exception_ptr failure) noexcept {
+    failed = true;
+    ReportFailure(window, failure);
+    DestroyWindow(window);
+    PostQuitMessage(1);
 }
 
 LRESULT TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -50,7 +67,7 @@ LRESULT TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             OnCommand(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
             return 0;
         case WM_CTLCOLORDLG:
-            return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_MENU));
+            return reinterpret_cast<LRESULT>(GetSysColorBrush(FormBackground));
         case WM_CTLCOLORSTATIC:
             return OnControlColour(reinterpret_cast<HDC>(wParam));
         case WM_PAINT:
@@ -111,14 +128,14 @@ void TForm1::OnCommand(HWND control, WORD notification) {
 
 // The selectors' texts on the window's colour, in the system's text colour, as the labels.
 LRESULT TForm1::OnControlColour(HDC dc) const {
-    SetBkColor(dc, GetSysColor(COLOR_MENU));
+    SetBkColor(dc, GetSysColor(FormBackground));
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-    return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_MENU));
+    return reinterpret_cast<LRESULT>(GetSysColorBrush(FormBackground));
 }
 
 LRESULT TForm1::OnGetObject(WPARAM wParam, LPARAM lParam) {
     LRESULT answer = 0;
-    return accessible != nullptr && accessible->Answer(wParam, lParam, answer)
+    return accessible != nullptr && apartment.Start() && accessible->Answer(wParam, lParam, answer)
                ? answer
                : DefDlgProcW(window, WM_GETOBJECT, wParam, lParam);
 }

@@ -11,20 +11,12 @@
 
 namespace {
 
-// The picture of that number, or none for a number the program has no picture for.
-const TPicture* PictureNumbered(const TPictures& pictures, int number) {
-    return number >= 1 && number <= PictureCount ? &pictures[static_cast<std::size_t>(number - 1)]
-                                                 : nullptr;
-}
-
-int PictureNumber(std::string_view name) {
-#define BRIVOLT_PICTURE_NUMBER(control, number) \
-    if (name == #control) {                     \
-        return number;                          \
-    }
-    BRIVOLT_FORM_PICTURES(BRIVOLT_PICTURE_NUMBER)
-#undef BRIVOLT_PICTURE_NUMBER
-    return 0;
+// The picture the control shows, or none for a control the program has no picture for.
+const TPicture* PictureOf(const TPictures& pictures, std::string_view name) {
+    const auto found = std::find(PictureNames.begin(), PictureNames.end(), name);
+    return found != PictureNames.end()
+               ? &pictures[static_cast<std::size_t>(found - PictureNames.begin())]
+               : nullptr;
 }
 
 // Unscaled from the box's top-left corner, each picture pixel a solid block on a denser screen,
@@ -32,7 +24,7 @@ int PictureNumber(std::string_view name) {
 // window's background shows where the picture does not reach.
 void PaintPicture(HDC dc, const RECT& box, const TPicture& picture, const form::TRect& designed,
                   UINT dpi) {
-    FillRect(dc, &box, GetSysColorBrush(COLOR_MENU));
+    FillRect(dc, &box, GetSysColorBrush(FormBackground));
     if (picture.Empty()) {
         return;  // a picture that is not whole leaves its box empty
     }
@@ -65,7 +57,7 @@ void PaintPicture(HDC dc, const RECT& box, const TPicture& picture, const form::
 // colour, so a high-contrast theme reaches them too.
 void TForm1::PaintLabel(HDC dc, const form::TControlEntry& entry, RECT box) const {
     const TSelection font(dc, fonts->Font(entry.PointSize, entry.Bold));
-    const int background = entry.Filled ? COLOR_BTNFACE : COLOR_MENU;
+    const int background = entry.Filled ? FilledBackground : FormBackground;
     FillRect(dc, &box, GetSysColorBrush(background));
     SetBkColor(dc, GetSysColor(background));
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
@@ -79,14 +71,16 @@ void TForm1::PaintControl(HDC dc, const form::TControlEntry& entry) const {
     if (entry.Kind == form::ckLabel) {
         PaintLabel(dc, entry, box);
     } else if (entry.Kind == form::ckLine) {
-        FillRect(dc, &box, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-    } else if (const TPicture* picture = PictureNumbered(pictures, PictureNumber(entry.Name))) {
+        // In the system's text colour, as the labels: a high-contrast theme keeps it visible.
+        FillRect(dc, &box, GetSysColorBrush(COLOR_WINDOWTEXT));
+    } else if (const TPicture* picture = PictureOf(pictures, entry.Name)) {
         PaintPicture(dc, box, *picture, entry.Rect, dpi);
     } else {
-        FillRect(dc, &box, GetSysColorBrush(COLOR_MENU));  // no such picture: an empty box
+        FillRect(dc, &box, GetSysColorBrush(FormBackground));  // no such picture: an empty box
     }
 }
 
+// In the table's order: where two overlap, the later one is seen (ItemAt answers the same).
 void TForm1::OnPaint(HDC dc) const {
     for (const form::TControlEntry& entry : form::FormControls) {
         if (!IsChildWindow(entry)) {

@@ -7,27 +7,39 @@
 
 #include <algorithm>
 #include <atomic>
+#include <new>
+#include <optional>
 
 #include "win32/com_ptr.h"
 #include "win32/system_library.h"
 
 namespace {
 
-using TCoInitializeEx = HRESULT(WINAPI*)(void*, DWORD);
-using TCoUninitialize = void(WINAPI*)();
-using TCreateStdAccessibleObject = HRESULT(WINAPI*)(HWND, LONG, REFIID, void**);
-using TAccessibleObjectFromWindow = HRESULT(WINAPI*)(HWND, DWORD, REFIID, void**);
-using TLresultFromObject = LRESULT(WINAPI*)(REFIID, WPARAM, IUnknown*);
-using TSysAllocString = BSTR(WINAPI*)(const OLECHAR*);
-
 constexpr long NoChild = -1;
+
+// Every method's answer: E_POINTER for a missing out pointer, and no exception into the caller,
+// which is the system's code or another process: E_OUTOFMEMORY where memory ran out, E_FAIL for
+// anything else.
+template <typename TBody, typename... TOut>
+HRESULT Guarded(TBody body, TOut*... out) noexcept {
+    if (((out == nullptr) || ...)) {
+        return E_POINTER;
+    }
+    try {
+        return body();
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    } catch (...) {
+        return E_FAIL;
+    }
+}
 
 HRESULT Text(const std::wstring& text, BSTR* result) {
     *result = nullptr;
     if (text.empty()) {
         return S_FALSE;
     }
-    const auto allocate = SystemFunction<TSysAllocString>(L"oleaut32.dll", "SysAllocString");
+    const auto allocate = OleAut32().SysAllocString;
     *result = allocate != nullptr ? allocate(text.c_str()) : nullptr;
     return *result != nullptr ? S_OK : E_OUTOFMEMORY;
 }
@@ -54,6 +66,9 @@ public:
 
     // IUnknown
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** result) override {
+        if (result == nullptr) {
+            return E_POINTER;
+        }
         if (iid == __uuidof(IUnknown) || iid == __uuidof(IDispatch) ||
             iid == __uuidof(IAccessible)) {
             *result = static_cast<IAccessible*>(this);
@@ -74,8 +89,10 @@ public:
 
     // IDispatch: screen readers call the interface itself, never by name.
     HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
-        *count = 0;
-        return S_OK;
+        return Guarded([&] {
+            *count = 0;
+            return S_OK;
+        }, count);
     }
     HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override {
@@ -88,16 +105,21 @@ public:
 
     // IAccessible
     HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override {
-        return Connected() ? standard->get_accParent(parent) : Gone();
+        return Guarded([&] { return Connected() ? standard->get_accParent(parent) : Gone(); },
+                       parent);
     }
     HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override {
-        if (!Connected()) {
-            return Gone();
-        }
-        *count = static_cast<long>(items->ItemCount());
-        return S_OK;
+        return Guarded([&] {
+            if (!Connected()) {
+                return Gone();
+            }
+            *count = static_cast<long>(items->ItemCount());
+            return S_OK;
+        }, count);
     }
-    HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** result) override;
+    HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** result) override {
+        return Guarded([&] { return Child(child, result); }, result);
+    }
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
         return Property(child, name, &IAccessible::get_accName, &TAccessibleItem::Name);
     }
@@ -118,34 +140,50 @@ public:
         return Property(child, help, &IAccessible::get_accHelp, nullptr);
     }
     HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT child, long* topic) override {
-        *file = nullptr;
-        *topic = 0;
-        return ItemIndex(child) == NoChild && Connected()
-                   ? standard->get_accHelpTopic(file, child, topic)
-                   : S_FALSE;
+        return Guarded([&] {
+            *file = nullptr;
+            *topic = 0;
+            return ItemIndex(child) == NoChild && Connected()
+                       ? standard->get_accHelpTopic(file, child, topic)
+                       : S_FALSE;
+        }, file, topic);
     }
     HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child, BSTR* keys) override {
         return Property(child, keys, &IAccessible::get_accKeyboardShortcut, nullptr);
     }
     HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* focus) override {
-        return Connected() ? standard->get_accFocus(focus) : Gone();
+        return Guarded([&] { return Connected() ? standard->get_accFocus(focus) : Gone(); },
+                       focus);
     }
     HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* selection) override {
-        return Connected() ? standard->get_accSelection(selection) : Gone();
+        return Guarded(
+            [&] { return Connected() ? standard->get_accSelection(selection) : Gone(); },
+            selection);
     }
     HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override {
         return Property(child, action, &IAccessible::get_accDefaultAction, nullptr);
     }
     HRESULT STDMETHODCALLTYPE accSelect(long flags, VARIANT child) override {
-        return Connected() && IsSelf(child) ? standard->accSelect(flags, child) : S_FALSE;
+        return Guarded([&] {
+            return Connected() && IsSelf(child) ? standard->accSelect(flags, child) : S_FALSE;
+        });
     }
     HRESULT STDMETHODCALLTYPE accLocation(long* left, long* top, long* width, long* height,
-                                          VARIANT child) override;
-    HRESULT STDMETHODCALLTYPE accNavigate(long direction, VARIANT start, VARIANT* end) override;
-    HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT* child) override;
+                                          VARIANT child) override {
+        return Guarded([&] { return Location(left, top, width, height, child); }, left, top,
+                       width, height);
+    }
+    HRESULT STDMETHODCALLTYPE accNavigate(long direction, VARIANT start, VARIANT* end) override {
+        return Guarded([&] { return Navigate(direction, start, end); }, end);
+    }
+    HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT* child) override {
+        return Guarded([&] { return HitTest(x, y, child); }, child);
+    }
     HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
-        return Connected() && IsSelf(child) ? standard->accDoDefaultAction(child)
-                                            : DISP_E_MEMBERNOTFOUND;
+        return Guarded([&] {
+            return Connected() && IsSelf(child) ? standard->accDoDefaultAction(child)
+                                                : DISP_E_MEMBERNOTFOUND;
+        });
     }
     HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE put_accValue(VARIANT, BSTR) override { return E_NOTIMPL; }
@@ -169,9 +207,13 @@ private:
         return child.lVal - 1;
     }
     HRESULT Property(VARIANT child, BSTR* result, TStandardText standardText,
-                     std::wstring TAccessibleItem::*field) const;
+                     std::wstring TAccessibleItem::*field) const noexcept;
     HRESULT Number(VARIANT child, VARIANT* result, TStandardNumber standardNumber,
-                   long TAccessibleItem::*field) const;
+                   long TAccessibleItem::*field) const noexcept;
+    HRESULT Child(VARIANT child, IDispatch** result) const;
+    HRESULT Location(long* left, long* top, long* width, long* height, VARIANT child) const;
+    HRESULT Navigate(long direction, VARIANT start, VARIANT* end) const;
+    HRESULT HitTest(long x, long y, VARIANT* child) const;
     // The accessible object of a child window, or null.
     static TComPtr<IAccessible> WindowObject(HWND window);
     // A child window's own object, asked about itself.
@@ -192,15 +234,14 @@ private:
 
 TComPtr<IAccessible> TClientObject::WindowObject(HWND window) {
     TComPtr<IAccessible> object;
-    if (const auto fromWindow = SystemFunction<TAccessibleObjectFromWindow>(
-            L"oleacc.dll", "AccessibleObjectFromWindow")) {
+    if (const auto fromWindow = OleAcc().AccessibleObjectFromWindow) {
         fromWindow(window, static_cast<DWORD>(OBJID_WINDOW), __uuidof(IAccessible),
                    object.OutVoid());
     }
     return object;
 }
 
-HRESULT TClientObject::get_accChild(VARIANT child, IDispatch** result) {
+HRESULT TClientObject::Child(VARIANT child, IDispatch** result) const {
     *result = nullptr;
     const long index = ItemIndex(child);
     if (index == NoChild) {
@@ -216,39 +257,43 @@ HRESULT TClientObject::get_accChild(VARIANT child, IDispatch** result) {
 }
 
 HRESULT TClientObject::Property(VARIANT child, BSTR* result, TStandardText standardText,
-                                std::wstring TAccessibleItem::*field) const {
-    *result = nullptr;
-    if (!Connected()) {
-        return Gone();
-    }
-    const long index = ItemIndex(child);
-    if (index == NoChild) {
-        return IsSelf(child) ? (standard.Get()->*standardText)(child, result) : E_INVALIDARG;
-    }
-    const TAccessibleItem item = items->Item(static_cast<std::size_t>(index));
-    if (item.Window != nullptr) {
-        return AskWindow(item.Window, standardText, result);
-    }
-    return field != nullptr ? Text(item.*field, result) : S_FALSE;
+                                std::wstring TAccessibleItem::*field) const noexcept {
+    return Guarded([&] {
+        *result = nullptr;
+        if (!Connected()) {
+            return Gone();
+        }
+        const long index = ItemIndex(child);
+        if (index == NoChild) {
+            return IsSelf(child) ? (standard.Get()->*standardText)(child, result) : E_INVALIDARG;
+        }
+        const TAccessibleItem item = items->Item(static_cast<std::size_t>(index));
+        if (item.Window != nullptr) {
+            return AskWindow(item.Window, standardText, result);
+        }
+        return field != nullptr ? Text(item.*field, result) : S_FALSE;
+    }, result);
 }
 
 HRESULT TClientObject::Number(VARIANT child, VARIANT* result, TStandardNumber standardNumber,
-                              long TAccessibleItem::*field) const {
-    result->vt = VT_EMPTY;
-    const long index = ItemIndex(child);
-    if (index == NoChild) {
-        return Connected() ? (standard.Get()->*standardNumber)(child, result) : Gone();
-    }
-    const TAccessibleItem item = items->Item(static_cast<std::size_t>(index));
-    if (item.Window != nullptr) {
-        return AskWindow(item.Window, standardNumber, result);
-    }
-    SetLong(result, item.*field);
-    return S_OK;
+                              long TAccessibleItem::*field) const noexcept {
+    return Guarded([&] {
+        result->vt = VT_EMPTY;
+        const long index = ItemIndex(child);
+        if (index == NoChild) {
+            return Connected() ? (standard.Get()->*standardNumber)(child, result) : Gone();
+        }
+        const TAccessibleItem item = items->Item(static_cast<std::size_t>(index));
+        if (item.Window != nullptr) {
+            return AskWindow(item.Window, standardNumber, result);
+        }
+        SetLong(result, item.*field);
+        return S_OK;
+    }, result);
 }
 
-HRESULT TClientObject::accLocation(long* left, long* top, long* width, long* height,
-                                   VARIANT child) {
+HRESULT TClientObject::Location(long* left, long* top, long* width, long* height,
+                                VARIANT child) const {
     *left = *top = *width = *height = 0;
     const long index = ItemIndex(child);
     if (index == NoChild) {
@@ -266,7 +311,7 @@ HRESULT TClientObject::accLocation(long* left, long* top, long* width, long* hei
     return S_OK;
 }
 
-HRESULT TClientObject::accNavigate(long direction, VARIANT start, VARIANT* end) {
+HRESULT TClientObject::Navigate(long direction, VARIANT start, VARIANT* end) const {
     end->vt = VT_EMPTY;
     if (!Connected()) {
         return Gone();
@@ -298,18 +343,14 @@ HRESULT TClientObject::accNavigate(long direction, VARIANT start, VARIANT* end) 
     return S_OK;
 }
 
-HRESULT TClientObject::accHitTest(long x, long y, VARIANT* child) {
+HRESULT TClientObject::HitTest(long x, long y, VARIANT* child) const {
     child->vt = VT_EMPTY;
     if (!Connected()) {
         return Gone();
     }
-    const POINT point = {x, y};
-    for (std::size_t i = 0; i < items->ItemCount(); ++i) {
-        const TAccessibleItem item = items->Item(i);
-        if (item.Window == nullptr && PtInRect(&item.Screen, point)) {
-            SetLong(child, TAccessibleClient::ChildId(i));
-            return S_OK;
-        }
+    if (const std::optional<std::size_t> index = items->ItemAt({x, y})) {
+        SetLong(child, TAccessibleClient::ChildId(*index));
+        return S_OK;
     }
     return standard->accHitTest(x, y, child);  // a child window, the client area or nothing
 }
@@ -317,12 +358,7 @@ HRESULT TClientObject::accHitTest(long x, long y, VARIANT* child) {
 TAccessibleClient::TAccessibleClient(HWND window, const TAccessibleItems& items)
     : window(window), items(items) {}
 
-TAccessibleClient::~TAccessibleClient() {
-    Disconnect();
-    if (comStarted) {
-        SystemFunction<TCoUninitialize>(L"ole32.dll", "CoUninitialize")();
-    }
-}
+TAccessibleClient::~TAccessibleClient() { Disconnect(); }
 
 void TAccessibleClient::Disconnect() {
     if (object != nullptr) {
@@ -337,22 +373,20 @@ bool TAccessibleClient::Answer(WPARAM wParam, LPARAM lParam, LRESULT& result) {
         return false;
     }
     if (object == nullptr) {
-        // Handing an object to another process takes COM on this thread.
-        const auto initialize = SystemFunction<TCoInitializeEx>(L"ole32.dll", "CoInitializeEx");
-        if (!comStarted && initialize != nullptr) {
-            comStarted = SUCCEEDED(initialize(nullptr, COINIT_APARTMENTTHREADED));
-        }
-        const auto createStandard =
-            SystemFunction<TCreateStdAccessibleObject>(L"oleacc.dll", "CreateStdAccessibleObject");
+        const auto createStandard = OleAcc().CreateStdAccessibleObject;
         TComPtr<IAccessible> standard;
         if (createStandard == nullptr ||
             FAILED(
                 createStandard(window, OBJID_CLIENT, __uuidof(IAccessible), standard.OutVoid()))) {
             return false;
         }
-        object = new TClientObject(items, std::move(standard));
+        // Short of memory, the system answers for the client area instead.
+        object = new (std::nothrow) TClientObject(items, std::move(standard));
+        if (object == nullptr) {
+            return false;
+        }
     }
-    const auto fromObject = SystemFunction<TLresultFromObject>(L"oleacc.dll", "LresultFromObject");
+    const auto fromObject = OleAcc().LresultFromObject;
     if (fromObject == nullptr) {
         return false;
     }

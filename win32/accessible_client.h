@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 
 // One child of the client area, as the window describes it at the moment of asking.
@@ -26,13 +27,17 @@ public:
     virtual ~TAccessibleItems() = default;
     virtual std::size_t ItemCount() const = 0;
     virtual TAccessibleItem Item(std::size_t index) const = 0;  // index < ItemCount()
+    // The item a user sees at that point of the screen: the one painted last there, or none
+    // where a child window, a decorative element or nothing of the window's is on top.
+    virtual std::optional<std::size_t> ItemAt(POINT screen) const = 0;
 };
 
 class TClientObject;
 
 // Answers WM_GETOBJECT for the client area of `window`. The object it hands out asks `items`
 // each time, so it always tells what the window shows; once this owner is gone, or
-// Disconnect has run, the object answers every question with an error.
+// Disconnect has run, the object answers every question with an error. COM must run on the
+// window's thread before the first answer: its owner starts it.
 class TAccessibleClient {
 public:
     TAccessibleClient(HWND window, const TAccessibleItems& items);
@@ -51,6 +56,5 @@ public:
 private:
     HWND window;
     const TAccessibleItems& items;
-    bool comStarted = false;
     TClientObject* object = nullptr;  // one reference, while connected
 };

@@ -5,8 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
-
-#include "win32/resource_ids.h"
+#include <string>
 
 namespace {
 
@@ -45,9 +44,9 @@ TPicture PictureFromBitmap(std::span<const std::byte> resource) {
     return picture;
 }
 
-std::span<const std::byte> StoredPicture(int number) {
-    HRSRC resource =
-        FindResourceW(nullptr, MAKEINTRESOURCEW(IDR_PICTURE_FIRST + number - 1), RT_BITMAP);
+std::span<const std::byte> StoredPicture(std::string_view name) {
+    const std::wstring resourceName(name.begin(), name.end());  // a control name is ASCII
+    HRSRC resource = FindResourceW(nullptr, resourceName.c_str(), RT_BITMAP);
     HGLOBAL loaded = resource != nullptr ? LoadResource(nullptr, resource) : nullptr;
     if (loaded == nullptr) {
         return {};
@@ -58,8 +57,8 @@ std::span<const std::byte> StoredPicture(int number) {
 
 TPictures LoadPictures() {
     TPictures pictures;
-    for (int number = 1; number <= PictureCount; ++number) {
-        pictures[static_cast<std::size_t>(number - 1)] = PictureFromBitmap(StoredPicture(number));
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        pictures[i] = PictureFromBitmap(StoredPicture(PictureNames[i]));
     }
     return pictures;
 }

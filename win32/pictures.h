@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "form_lists.h"  // generated from the stored form
@@ -14,6 +15,12 @@
 #define BRIVOLT_COUNT_PICTURE(name, number) +1
 inline constexpr int PictureCount = 0 BRIVOLT_FORM_PICTURES(BRIVOLT_COUNT_PICTURE);
 #undef BRIVOLT_COUNT_PICTURE
+
+// The picture controls in the form's order; each one's resource is named after it.
+#define BRIVOLT_PICTURE_NAME(name, number) #name,
+inline constexpr std::array<std::string_view, PictureCount> PictureNames = {
+    BRIVOLT_FORM_PICTURES(BRIVOLT_PICTURE_NAME)};
+#undef BRIVOLT_PICTURE_NAME
 
 // 32-bit BGRX pixels, rows from the top; empty when the stored bitmap is not whole.
 struct TPicture {
@@ -28,7 +35,7 @@ struct TPicture {
     }
 };
 
-// Picture 1 … PictureCount at index 0 … PictureCount - 1.
+// In the order of PictureNames.
 using TPictures = std::array<TPicture, PictureCount>;
 
 // A bitmap resource as stored: a BITMAPINFOHEADER and the pixels. Only a 32-bit uncompressed
@@ -36,8 +43,8 @@ using TPictures = std::array<TPicture, PictureCount>;
 // gives an empty picture.
 TPicture PictureFromBitmap(std::span<const std::byte> resource);
 
-// The resource of picture `number` (1 for Image1); empty when the program lacks it.
-std::span<const std::byte> StoredPicture(int number);
+// The resource of the picture control `name`; empty when the program lacks it.
+std::span<const std::byte> StoredPicture(std::string_view name);
 
 // Every picture; one that is not whole comes back empty, and its box stays empty.
 TPictures LoadPictures();

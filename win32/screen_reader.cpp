@@ -15,17 +15,9 @@ namespace {
 // UI Automation's notification, declared here: MinGW's headers predate it.
 enum : int { NotificationKindActionCompleted = 2 };
 enum : int { NotificationProcessingImportantMostRecent = 1 };
-using THostProviderFromHwnd = HRESULT(WINAPI*)(HWND, IUnknown**);
-using TRaiseNotification = HRESULT(WINAPI*)(IUnknown*, int, int, BSTR, BSTR);
-using TSysAllocString = BSTR(WINAPI*)(const OLECHAR*);
-using TSysFreeString = void(WINAPI*)(BSTR);
-using TCoInitializeEx = HRESULT(WINAPI*)(void*, DWORD);
-using TCoUninitialize = void(WINAPI*)();
-using TCoCreateInstance = HRESULT(WINAPI*)(REFCLSID, IUnknown*, DWORD, REFIID, void**);
 
 class TPlatformScreenReader final : public TScreenReader {
 public:
-    ~TPlatformScreenReader() override;
     void SetName(HWND control, std::wstring_view name) override {
         SetProperty(control, PROPID_ACC_NAME, name);
     }
@@ -44,25 +36,13 @@ private:
     void SetProperty(HWND control, const MSAAPROPID& property, std::wstring_view text);
 
     bool propertiesTried = false;
-    bool comStarted = false;
     TComPtr<IAccPropServices> properties;
 };
-
-TPlatformScreenReader::~TPlatformScreenReader() {
-    properties.Reset();
-    if (comStarted) {
-        SystemFunction<TCoUninitialize>(L"ole32.dll", "CoUninitialize")();
-    }
-}
 
 IAccPropServices* TPlatformScreenReader::Properties() {
     if (!propertiesTried) {
         propertiesTried = true;
-        auto initialize = SystemFunction<TCoInitializeEx>(L"ole32.dll", "CoInitializeEx");
-        auto create = SystemFunction<TCoCreateInstance>(L"ole32.dll", "CoCreateInstance");
-        comStarted =
-            initialize != nullptr && SUCCEEDED(initialize(nullptr, COINIT_APARTMENTTHREADED));
-        if (comStarted && create != nullptr) {
+        if (const auto create = Ole32().CoCreateInstance) {
             create(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
                    properties.OutVoid());
         }
@@ -80,12 +60,10 @@ void TPlatformScreenReader::SetProperty(HWND control, const MSAAPROPID& property
 }
 
 void TPlatformScreenReader::Notify(HWND source, std::wstring_view words) {
-    constexpr wchar_t automation[] = L"uiautomationcore.dll";
-    auto hostProvider =
-        SystemFunction<THostProviderFromHwnd>(automation, "UiaHostProviderFromHwnd");
-    auto raise = SystemFunction<TRaiseNotification>(automation, "UiaRaiseNotificationEvent");
-    auto allocate = SystemFunction<TSysAllocString>(L"oleaut32.dll", "SysAllocString");
-    auto release = SystemFunction<TSysFreeString>(L"oleaut32.dll", "SysFreeString");
+    const auto hostProvider = UiAutomation().UiaHostProviderFromHwnd;
+    const auto raise = UiAutomation().UiaRaiseNotificationEvent;
+    const auto allocate = OleAut32().SysAllocString;
+    const auto release = OleAut32().SysFreeString;
     TComPtr<IUnknown> provider;
     if (hostProvider == nullptr || raise == nullptr || allocate == nullptr || release == nullptr ||
         FAILED(hostProvider(source, provider.Out()))) {

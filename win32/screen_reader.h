@@ -24,4 +24,5 @@ public:
 // (oleacc's IAccPropServices), words as a UI Automation notification (Windows 10 1709 and
 // newer), a changed text as the accessibility event a static text control raises. Each library
 // is loaded on first use, so none of them slows the start, and one the system lacks is skipped.
+// Its owner starts COM on the thread before it names, describes or notifies.
 std::unique_ptr<TScreenReader> PlatformScreenReader();

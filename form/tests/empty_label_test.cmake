@@ -1,6 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A label without a text that is not named ImageN holds no picture: the conversion keeps it a
-# label, so no window looks for a picture number it does not have.
+# label, so no window looks for a picture number it does not have. The build's own list of
+# pictures holds the picture alone, with its box, and the background comes out as the page
+# writes colours.
 #   cmake -DCONVERTER=convert_form.cmake -DWORK=folder -P empty_label_test.cmake
 file(MAKE_DIRECTORY "${WORK}")
 file(WRITE "${WORK}/form.ui" [=[<?xml version="1.0" encoding="UTF-8"?>
@@ -25,6 +27,13 @@ file(WRITE "${WORK}/form.ui" [=[<?xml version="1.0" encoding="UTF-8"?>
   </property>
   <property name="formPointSize" stdset="0">
    <number>8</number>
+  </property>
+  <property name="designedBackground" stdset="0">
+   <color>
+    <red>10</red>
+    <green>171</green>
+    <blue>255</blue>
+   </color>
   </property>
   <widget class="QScrollArea" name="ScrollBox">
    <widget class="QWidget" name="ClientArea">
@@ -55,18 +64,21 @@ file(WRITE "${WORK}/form.ui" [=[<?xml version="1.0" encoding="UTF-8"?>
 ]=])
 execute_process(
   COMMAND ${CMAKE_COMMAND} -DFORM=${WORK}/form.ui -DOUTPUT=${WORK}/table.h
-          -DLIST_OUTPUT=${WORK}/lists.h -P ${CONVERTER}
+          -DLIST_OUTPUT=${WORK}/lists.h -DCMAKE_OUTPUT=${WORK}/facts.cmake -P ${CONVERTER}
   RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "the conversion failed")
 endif()
 file(READ "${WORK}/table.h" table)
 file(READ "${WORK}/lists.h" lists)
+file(READ "${WORK}/facts.cmake" facts)
 foreach(expected
     "table:{\"Label20\", ckLabel,"
     "table:{\"Image2\", ckPicture,"
     "lists:#define BRIVOLT_FORM_PICTURES(X) \\\n    X(Image2, 2)\n\n"
-    "lists:#define BRIVOLT_FORM_LABELS(X) \\\n    X(Label20)\n\n")
+    "lists:#define BRIVOLT_FORM_LABELS(X) \\\n    X(Label20)\n\n"
+    "facts:set(BRIVOLT_FORM_PICTURES \"Image2:17:17\")"
+    "facts:set(BRIVOLT_FORM_BACKGROUND \"#0aabff\")")
   string(REGEX MATCH "^[a-z]+" where "${expected}")
   string(REGEX REPLACE "^[a-z]+:" "" text "${expected}")
   string(FIND "${${where}}" "${text}" at)

@@ -143,7 +143,7 @@ TEST(UnitCatalog, PricesOfOneUnit) {
     // clang-format on
     ASSERT_EQ(std::size(rows), UnitCatalog.size());
     for (const TRow& row : rows) {
-        const TUnitSpec& unit = UnitCatalog[row.kind];
+        const TUnitFigures& unit = UnitCatalog[row.kind];
         EXPECT_EQ(unit.Wood, row.wood) << "kind " << int{row.kind};
         EXPECT_EQ(unit.Clay, row.clay) << "kind " << int{row.kind};
         EXPECT_EQ(unit.Iron, row.iron) << "kind " << int{row.kind};

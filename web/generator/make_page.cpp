@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the page, its layout and its web app manifest from the control table, when the page is
-// built, and the table itself for the page's tests. Usage: make_page OUTPUT_DIRECTORY
+// built, and the table itself for the page's tests; the style is the hand-written one with the
+// layout, after the fonts' rules. Usage: make_page OUTPUT_DIRECTORY FONTS.css STYLE.css
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +22,18 @@
 
 namespace {
 
+// A command naming a control the form lacks stops the build, as every other lookup does.
+template <typename TTexts>
+auto Entry(TTexts& texts, std::string_view control) {
+    const auto entry = texts.find(control);
+    if (entry == texts.end()) {
+        std::fprintf(stderr, "make_page: the form has no control %.*s\n",
+                     static_cast<int>(control.size()), control.data());
+        std::abort();
+    }
+    return entry;
+}
+
 // The texts as the window shows them once it is created: the table's, then what FormCreate
 // writes, from the same commands the module runs.
 class TTableTexts final : public form::TControlTexts {
@@ -28,10 +44,10 @@ public:
         }
     }
     std::string Text(std::string_view control) const override {
-        return texts_.find(control)->second;
+        return Entry(texts_, control)->second;
     }
     void SetText(std::string_view control, std::string_view text) override {
-        texts_.find(control)->second = text;
+        Entry(texts_, control)->second = text;
     }
     const web::TInitialTexts& Texts() const { return texts_; }
 
@@ -48,23 +64,31 @@ bool Write(const std::string& path, const std::string& content) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make_page OUTPUT_DIRECTORY\n");
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: make_page OUTPUT_DIRECTORY FONTS.css STYLE.css\n");
         return 2;
     }
     const std::string directory = argv[1];
     const std::vector<form::TControlEntry> controls(std::begin(form::FormControls),
                                                     std::end(form::FormControls));
+    std::ifstream fontFile(argv[2], std::ios::binary);
+    std::ifstream styleFile(argv[3], std::ios::binary);
+    const std::string handWritten = std::string{std::istreambuf_iterator<char>(fontFile), {}} +
+                                    std::string{std::istreambuf_iterator<char>(styleFile), {}};
+    const std::optional<std::string> style = web::PageCss(handWritten, controls);
+    if (!fontFile || !styleFile || !style) {
+        std::fprintf(stderr, "make_page: %s and %s are no style with an @media (--phone) block\n",
+                     argv[2], argv[3]);
+        return 1;
+    }
     TTableTexts texts;
     form::FormCreated(texts);
     const std::string about = AboutText();
-    std::string_view shortName = form::FormCaption;
-    shortName.remove_suffix(form::ProgramVersion.size() + 1);  // "Brivolt 1.01" less " 1.01"
-    const web::TPageTexts page{form::FormCaption, shortName, web::ProgramDescription,
+    const web::TPageTexts page{form::FormCaption, form::ShortName, web::ProgramDescription,
                                form::AboutCaption, about};
     const bool written =
         Write(directory + "/index.html", web::PageHtml(controls, texts.Texts(), page)) &&
-        Write(directory + "/layout.css", web::LayoutCss(controls)) &&
+        Write(directory + "/style.css", *style) &&
         Write(directory + "/manifest.webmanifest", web::Manifest(page)) &&
         Write(directory + "/controls.json", web::ControlListJson(controls, texts.Texts()));
     if (!written) {

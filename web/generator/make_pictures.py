@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The page's pictures and icons from the program's own: each form picture as a PNG of what its
-# 17 x 17 box shows (the top-left corner, unscaled), and the program icon scaled by whole pixels
-# to the sizes an installed web app asks for.
-# Usage: make_pictures.py PICTURE_BOX ASSETS_DIR OUTPUT_DIR THEME_COLOUR PICTURE...
+# box shows (the top-left corner, unscaled), and the program icon scaled by whole pixels to the
+# sizes an installed web app asks for.
+# Usage: make_pictures.py ASSETS_DIR OUTPUT_DIR THEME_COLOUR NAME:WIDTH:HEIGHT...
 import os
 import sys
 
@@ -21,10 +21,10 @@ def save_png(image, path):
     image.save(path, optimize=True)
 
 
-def picture(source, box, output):
+def picture(source, width, height, output):
     with Image.open(source) as image:
         image = image.convert("RGB")
-        shown = image.crop((0, 0, min(box, image.width), min(box, image.height)))
+        shown = image.crop((0, 0, min(width, image.width), min(height, image.height)))
         save_png(shown, output)
 
 
@@ -40,15 +40,17 @@ def icon(source, factor, canvas, colour, output):
         save_png(scaled, output)
 
 
-def main(box, assets, output, colour, pictures):
-    for name in pictures:
-        picture(os.path.join(assets, name + ".jpg"), int(box), os.path.join(output, name + ".png"))
+def main(assets, output, colour, pictures):
+    for box in pictures:
+        name, width, height = box.split(":")
+        picture(os.path.join(assets, name + ".jpg"), int(width), int(height),
+                os.path.join(output, name + ".png"))
     for file, source, factor, canvas in ICONS:
         icon(os.path.join(assets, "icons", source), factor, canvas, colour,
              os.path.join(output, file))
 
 
 if __name__ == "__main__":
-    if len(sys.argv) < 6:
-        sys.exit("usage: make_pictures.py PICTURE_BOX ASSETS_DIR OUTPUT_DIR THEME_COLOUR PICTURE...")
-    main(sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5:])
+    if len(sys.argv) < 5:
+        sys.exit("usage: make_pictures.py ASSETS_DIR OUTPUT_DIR THEME_COLOUR NAME:WIDTH:HEIGHT...")
+    main(sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4:])

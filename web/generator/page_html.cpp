@@ -8,7 +8,6 @@
 #include "form/spoken_text.h"
 #include "model/catalog.h"
 #include "page_settings.h"  // generated
-#include "web/generator/page_manifest.h"
 #include "web/generator/page_names.h"
 
 namespace web {
@@ -57,7 +56,8 @@ std::string Button(const TControlEntry& control, std::string_view text) {
     const bool opensAbout = control.Name == form::AboutButton;
     return "<button" + Attribute("id", control.Name) + " type=\"button\"" +
            (control.AccessibleName.empty() ? "" : Attribute("aria-label", control.AccessibleName)) +
-           (opensAbout ? " aria-haspopup=\"dialog\"" : "") + ">" + EscapeHtml(text) + "</button>";
+           (opensAbout ? " aria-haspopup=\"dialog\"" + Attribute("aria-controls", AboutDialog) : "") +
+           ">" + EscapeHtml(text) + "</button>";
 }
 
 std::string Picture(const TControlEntry& control) {
@@ -139,12 +139,29 @@ std::string AboutDialogHtml(const TPageTexts& texts) {
            "<form method=\"dialog\"><button>OK</button></form></dialog>\n";
 }
 
+// Shown, and spoken at once, when the calculator's module cannot load or run.
+std::string FailureNoticeHtml() {
+    return "<div" + Attribute("id", FailureNotice) + " role=\"alert\" hidden><h2>" +
+           "Калькулятор не работает</h2><p>Браузер не смог загрузить или запустить его модуль " +
+           "(WebAssembly), поэтому «Посчитать» и «Сброс» ничего не делают. Обновите страницу; " +
+           "если это не поможет, откройте её в другом браузере или разрешите этому сайту " +
+           "JavaScript и WebAssembly.</p></div>\n";
+}
+
 std::string Head(const TPageTexts& texts) {
     return "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n"
            "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'self'; "
            "script-src 'self' 'wasm-unsafe-eval'; object-src 'none'; base-uri 'none'; "
            "form-action 'none'\">\n"
            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+           // The module and its wasm are asked for with the page, not one after the other
+           // behind the script that imports the module and the module that fetches the wasm.
+           "<link rel=\"modulepreload\"" +
+           Attribute("href", ModuleFile) +
+           ">\n"
+           "<link rel=\"preload\"" +
+           Attribute("href", WasmFile) +
+           " as=\"fetch\" crossorigin>\n"
            "<title>" +
            EscapeHtml(texts.Title) +
            "</title>\n"
@@ -157,7 +174,6 @@ std::string Head(const TPageTexts& texts) {
            "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n"
            "<link rel=\"icon\" href=\"icon-32.png\">\n"
            "<link rel=\"apple-touch-icon\" href=\"icon-192.png\">\n"
-           "<link rel=\"stylesheet\" href=\"style.css\">\n"
            "<script type=\"module\" src=\"app.js\"></script>\n</head>\n";
 }
 
@@ -190,7 +206,7 @@ std::string PictureFile(std::string_view control) { return std::string(control) 
 
 std::string PageHtml(const std::vector<form::TControlEntry>& controls, const TInitialTexts& initial,
                      const TPageTexts& texts) {
-    std::string html = Head(texts) + "<body>\n<main" + Attribute("id", FormElement) + ">\n";
+    std::string html = Head(texts) + "<body>\n" + FailureNoticeHtml() + "<main" + Attribute("id", FormElement) + ">\n";
     for (const TControlEntry* control : DocumentOrder(controls)) {
         html += Element(*control, initial) + "\n";
     }

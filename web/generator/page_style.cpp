@@ -26,6 +26,17 @@ std::string DesktopRule(const form::TControlEntry& control) {
     return rule + "}\n";
 }
 
+// Narrower than the window, or touched with a finger: the phone's rows.
+std::string PhoneQuery() {
+    return "(max-width:" + Px(form::DesignedClientArea.Width - 1) + "),(pointer:coarse)";
+}
+
+// A picture keeps its box on a phone too, where every other control fills its cell.
+std::string PhonePictureRule(const form::TControlEntry& control) {
+    return "main#" + std::string(FormElement) + ">#" + std::string(control.Name) +
+           "{width:" + Px(control.Rect.Width) + ";height:" + Px(control.Rect.Height) + "}\n";
+}
+
 std::string PhoneRule(const TPhoneCell& cell) {
     return "#" + std::string(cell.Name) + "{grid-row:" + std::to_string(cell.Row) +
            ";grid-column:" + std::to_string(cell.ColumnStart) + "/" +
@@ -42,12 +53,27 @@ std::string LayoutCss(const std::vector<form::TControlEntry>& controls) {
     for (const form::TControlEntry& control : controls) {
         css += DesktopRule(control);
     }
-    // Narrower than the window: the phone's rows.
-    css += "@media (max-width:" + Px(form::DesignedClientArea.Width - 1) + "){\n";
+    css += "@media " + PhoneQuery() + "{\n";
     for (const TPhoneCell& cell : PhoneLayout(controls)) {
         css += PhoneRule(cell);
     }
+    for (const form::TControlEntry& control : controls) {
+        if (control.Kind == form::ckPicture) {
+            css += PhonePictureRule(control);
+        }
+    }
     return css + "}\n";
+}
+
+std::optional<std::string> PageCss(std::string handWritten,
+                                   const std::vector<form::TControlEntry>& controls) {
+    constexpr std::string_view phone = "@media (--phone)";
+    const std::size_t at = handWritten.find(phone);
+    if (at == std::string::npos) {
+        return std::nullopt;
+    }
+    handWritten.replace(at, phone.size(), "@media " + PhoneQuery());
+    return handWritten + LayoutCss(controls);
 }
 
 }  // namespace web

@@ -3,7 +3,9 @@
 // window's area, and, on a screen narrower than that area, in its row of the phone layout.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "form/control_entry.h"
@@ -11,5 +13,10 @@
 namespace web {
 
 std::string LayoutCss(const std::vector<form::TControlEntry>& controls);
+
+// The page's whole style: the hand-written one, whose phone rules stand in an "@media (--phone)"
+// block that takes the layout's own breakpoint, then the layout. None without such a block.
+std::optional<std::string> PageCss(std::string handWritten,
+                                   const std::vector<form::TControlEntry>& controls);
 
 }  // namespace web

@@ -6,13 +6,24 @@
 #include <map>
 #include <tuple>
 
+#include "form/form_layout.h"
+
 namespace web {
 namespace {
 
 using form::TControlEntry;
 using TControls = std::vector<const TControlEntry*>;
 
-constexpr int PictureWidth = 17;  // a picture's box; the figures' labels are narrower
+// The widest picture box; the figures' labels are narrower.
+constexpr int PictureWidth = [] {
+    int width = 0;
+    for (const TControlEntry& control : form::FormControls) {
+        if (control.Kind == form::ckPicture) {
+            width = std::max(width, control.Rect.Width);
+        }
+    }
+    return width;
+}();
 
 // Section, phase (-1 the line, 0 above the side-by-side groups, 1 those groups, 2 below),
 // group, top, and the place within the band (a caption before its figures).

@@ -3,25 +3,27 @@
 
 #include <emscripten.h>
 
-#include <cstdlib>
-
 #include "web/generator/page_names.h"
 
-// Texts cross as UTF-8 with their length, so a text with a NUL in it arrives whole.
-EM_JS(char*, ReadElementText, (const char* name, size_t nameLength, size_t* length), {
+// Texts cross as UTF-8 with their length both ways, so a text with a NUL in it arrives whole:
+// written texts are decoded by TextDecoder, since UTF8ToString stops at the first NUL even when
+// given a length. A text is measured first and then written straight into the string that keeps
+// it: a long paste is held once, not twice.
+EM_JS(size_t, ElementTextLength, (const char* name, size_t nameLength), {
     const element = document.getElementById(UTF8ToString(name, nameLength));
-    const text = element instanceof HTMLInputElement ? element.value : element.textContent;
-    const size = lengthBytesUTF8(text) + 1;
-    const buffer = _malloc(size);
-    stringToUTF8(text, buffer, size);
-    HEAPU32[length >> 2] = size - 1;
-    return buffer;
+    return lengthBytesUTF8(element instanceof HTMLInputElement ? element.value : element.textContent);
+});
+
+EM_JS(void, ReadElementText, (const char* name, size_t nameLength, char* text, size_t length), {
+    const element = document.getElementById(UTF8ToString(name, nameLength));
+    stringToUTF8(element instanceof HTMLInputElement ? element.value : element.textContent, text,
+                 length + 1);
 });
 
 EM_JS(void, WriteElementText,
       (const char* name, size_t nameLength, const char* text, size_t length), {
           const element = document.getElementById(UTF8ToString(name, nameLength));
-          const value = UTF8ToString(text, length);
+          const value = new TextDecoder().decode(HEAPU8.subarray(text, text + length));
           if (element instanceof HTMLInputElement) {
               element.value = value;
           } else {
@@ -33,14 +35,14 @@ EM_JS(void, WriteElementText,
 EM_JS(void, WriteLiveRegion, (const char* name, size_t nameLength, const char* text, size_t length),
       {
           document.getElementById(UTF8ToString(name, nameLength))
-              .replaceChildren(document.createTextNode(UTF8ToString(text, length)));
+              .replaceChildren(document.createTextNode(
+                  new TextDecoder().decode(HEAPU8.subarray(text, text + length))));
       });
 
 std::string TDomTexts::Text(std::string_view control) const {
-    size_t length = 0;
-    char* const buffer = ReadElementText(control.data(), control.size(), &length);
-    std::string text(buffer, length);
-    std::free(buffer);
+    std::string text(ElementTextLength(control.data(), control.size()), '\0');
+    // The terminating NUL goes where the string keeps its own.
+    ReadElementText(control.data(), control.size(), text.data(), text.size());
     return text;
 }
 

@@ -6,8 +6,10 @@
 #include <string_view>
 
 #include "form/commands.h"
+#include "form/control_roles.h"
 #include "form/spoken_text.h"
 #include "web/module/dom_texts.h"
+#include "web/module/plan_handlers.h"
 
 namespace {
 TDomTexts texts;
@@ -17,14 +19,17 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void FormCreate() { form::FormCreated(texts); }
 
-EMSCRIPTEN_KEEPALIVE void Button1Click() {
-    form::Calculate(texts);
-    Say(form::ResultWords(texts));
-}
-
-EMSCRIPTEN_KEEPALIVE void Button2Click() {
-    form::Reset(texts);
-    Say(form::ResetWords);
+// A button was pressed; `button` is its control name. The «?» button opens its box in the page.
+EMSCRIPTEN_KEEPALIVE void ButtonClick(const char* button) {
+    if (button == form::CalculateButton) {
+        form::Calculate(texts);
+        Say(form::ResultWords(texts));
+        KeepPlan();
+    } else if (button == form::ResetButton) {
+        form::Reset(texts);
+        Say(form::ResetWords);
+        ClearPlan();
+    }
 }
 
 // A unit selector became checked; `selector` is its control name.

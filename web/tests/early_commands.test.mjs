@@ -20,7 +20,7 @@ for (const { name, typed, pressed, checked, shown } of cases) {
   test(`before the module is ready: ${name}`, async ({ page }) => {
     let release;
     const held = new Promise((resolve) => { release = resolve; });
-    await page.route('**/brivolt.wasm', async (route) => { await held; await route.continue(); });
+    await page.route('**/brivolt.wasm*', async (route) => { await held; await route.continue(); });
     await page.goto('/');
     for (const [field, value] of Object.entries(typed)) {
       await setField(page, field, value);

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Offline after the first visit, and a deploy seen on the next visit.
-import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+// Offline after the first visit, a repeat visit that asks the network for nothing but the page,
+// a deploy seen on the next visit, and caches that are the page's own.
+import { cp, mkdir, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { dirname, join } from 'node:path';
 import { expect, test } from '@playwright/test';
 import { sitePath } from './page_files.mjs';
 import { expectTexts, openPage, press, setField } from './page_helpers.mjs';
@@ -14,6 +15,50 @@ async function untilControlled(page) {
 }
 
 const cacheNames = (page) => page.evaluate(() => caches.keys());
+
+// A new version, as a build makes it: another text on the page, and the worker that names its
+// cache anew (the name ends with the version and the digest of the contents).
+async function deploy(site, cacheName) {
+  const index = join(site, 'index.html');
+  await writeFile(index, (await readFile(index, 'utf8')).replace('>Сброс<', '>Сброс 2<'));
+  const version = cacheName.split(' ').pop();
+  const worker = join(site, 'sw.js');
+  const script = await readFile(worker, 'utf8');
+  expect(script).toContain(version);
+  await writeFile(worker, script.replace(version, `${version}-next`));
+}
+
+// A server of a scratch copy of the site, which keeps every request it answers: the path
+// (without the query) and the status.
+async function scratchServer(layout) {
+  const folder = await mkdtemp(join(tmpdir(), 'brivolt-site-'));
+  for (const [path, contents] of Object.entries(layout)) {
+    if (contents === 'site') {
+      await cp(sitePath, join(folder, path), { recursive: true });
+    } else {
+      await mkdir(dirname(join(folder, path)), { recursive: true });
+      await writeFile(join(folder, path), contents);
+    }
+  }
+  const server = await startServer(() => folder);
+  const answered = [];
+  server.on('request', (request, response) => response.on('finish', () =>
+    answered.push({ path: new URL(request.url, 'http://localhost').pathname, status: response.statusCode })));
+  return { folder, answered, url: (path) => `http://127.0.0.1:${server.address().port}${path}`,
+    async close() { server.close(); await rm(folder, { recursive: true, force: true }); } };
+}
+
+async function calculatesOffline(page, context, url) {
+  await context.setOffline(true);
+  try {
+    await openPage(page, url);
+    await setField(page, 'Kol08', '3');
+    await press(page, 'Button1');
+    await expectTexts(page, { Cost1: '600', Cost2: '450', Cost3: '1800', PeopAll: '18' });
+  } finally {
+    await context.setOffline(false);
+  }
+}
 
 test('after the first visit the page reloads and calculates with the network cut', async ({ page, context }) => {
   await openPage(page);
@@ -47,12 +92,7 @@ test('after a new version is deployed, the next visit uses it, offline too', asy
     await openPage(page, url);
     await untilControlled(page);
     const [first] = await cacheNames(page);
-
-    // A new version: another text on the page, and the worker that its build names anew.
-    const index = join(site, 'index.html');
-    await writeFile(index, (await readFile(index, 'utf8')).replace('>Сброс<', '>Сброс 2<'));
-    const worker = join(site, 'sw.js');
-    await writeFile(worker, (await readFile(worker, 'utf8')).replace(first, `${first}-next`));
+    await deploy(site, first);
 
     await openPage(page, url);
     await expect(page.locator('#Button2')).toHaveText('Сброс 2');
@@ -64,5 +104,77 @@ test('after a new version is deployed, the next visit uses it, offline too', asy
     await context.close();
     server.close();
     await rm(folder, { recursive: true, force: true });
+  }
+});
+
+test('the first visit stores what the page fetched, and a repeat visit asks only for the page', async ({ browser }) => {
+  const site = await scratchServer({ '': 'site' });
+  const context = await browser.newContext();
+  try {
+    const page = await context.newPage();
+    await openPage(page, site.url('/'));
+    await untilControlled(page);
+    // Every file but the page went over the network once, for the page and the worker together.
+    const counts = {};
+    for (const { path } of site.answered) {
+      counts[path] = (counts[path] || 0) + 1;
+    }
+    const fetchedAgain = Object.entries(counts).filter(([path, count]) => path !== '/' && count > 1);
+    expect(fetchedAgain).toEqual([]);
+    expect(Object.keys(counts)).toEqual(expect.arrayContaining(['/', '/app.js', '/brivolt.wasm', '/Image8.png']));
+
+    site.answered.length = 0;
+    await openPage(page, site.url('/'));
+    await setField(page, 'Kol08', '3');
+    await press(page, 'Button1');
+    await expectTexts(page, { Cost1: '600', Cost2: '450', Cost3: '1800', PeopAll: '18' });
+    await expect(page.locator('#Image8')).toHaveJSProperty('complete', true);
+    expect(await page.locator('#Image8').evaluate((img) => img.naturalWidth)).toBeGreaterThan(0);
+    // The browser may also ask whether the worker itself changed.
+    expect(site.answered.map(({ path }) => path).filter((path) => path !== '/sw.js')).toEqual(['/']);
+  } finally {
+    await context.close();
+    await site.close();
+  }
+});
+
+test('another program\'s cache and another copy under another path survive a visit and a deploy', async ({ browser }) => {
+  const site = await scratchServer({ one: 'site', two: 'site',
+    'other/index.html': '<!DOCTYPE html><html lang="en"><title>Another program</title></html>\n' });
+  const context = await browser.newContext();
+  try {
+    const page = await context.newPage();
+    await page.goto(site.url('/other/'));
+    await page.evaluate(async () => {
+      const cache = await caches.open('other-app-v1');
+      await cache.put('/other/data', new Response('another program\'s data'));
+    });
+    const otherData = () => page.evaluate(async () => {
+      const stored = await caches.match('/other/data', { cacheName: 'other-app-v1' });
+      return stored ? stored.text() : null;
+    });
+    for (const copy of ['/one/', '/two/']) {
+      await openPage(page, site.url(copy));
+      await untilControlled(page);
+    }
+    expect(await otherData()).toBe('another program\'s data');
+    await calculatesOffline(page, context, site.url('/one/'));
+    await calculatesOffline(page, context, site.url('/two/'));
+
+    const copyCaches = async (copy) => (await cacheNames(page)).filter((name) => name.includes(site.url(copy)));
+    const [first] = await copyCaches('/one/');
+    await deploy(join(site.folder, 'one'), first);
+    await openPage(page, site.url('/one/'));
+    await expect(page.locator('#Button2')).toHaveText('Сброс 2');
+    await expect.poll(() => copyCaches('/one/')).toEqual([`${first}-next`]);
+
+    expect(await otherData()).toBe('another program\'s data');
+    await calculatesOffline(page, context, site.url('/two/'));
+    await expect(page.locator('#Button2')).toHaveText('Сброс');
+    await calculatesOffline(page, context, site.url('/one/'));
+    await expect(page.locator('#Button2')).toHaveText('Сброс 2');
+  } finally {
+    await context.close();
+    await site.close();
   }
 });

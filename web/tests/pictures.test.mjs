@@ -28,7 +28,7 @@ test('each picture is its own file, shown in its own box', async ({ page, reques
 });
 
 test('a damaged picture leaves its box empty and the page working', async ({ page }) => {
-  await page.route('**/Image5.png', (route) => route.fulfill({ contentType: 'image/png', body: 'not a picture' }));
+  await page.route('**/Image5.png*', (route) => route.fulfill({ contentType: 'image/png', body: 'not a picture' }));
   await openPage(page);
   const damaged = page.locator('#Image5');
   await expect(damaged).toHaveClass(/damaged/);

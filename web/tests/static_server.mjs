@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A static file server for the page's tests and benchmark, on 127.0.0.1 only, with the types a
-// static host gives and no caching by the browser, so a deploy is seen at once.
+// A static file server for the page's tests and benchmark, on 127.0.0.1 only, with the types and
+// the validators (an ETag) a static host gives, and no caching by the browser without asking, so
+// a deploy is seen at once. The query of a URL is ignored, as a static host ignores it.
 // Usage: node static_server.mjs SITE_DIRECTORY PORT
+import { createHash } from 'node:crypto';
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize } from 'node:path';
@@ -23,8 +25,15 @@ export function startServer(root, port = 0) {
     const file = join(root(), normalize(path).replace(/^(\.\.[/\\])+/, ''));
     try {
       const body = await readFile(file);
-      response.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream',
-        'Cache-Control': 'no-cache' });
+      const tag = `"${createHash('sha256').update(body).digest('hex').slice(0, 16)}"`;
+      const headers = { 'Content-Type': types[extname(file)] || 'application/octet-stream',
+        'Cache-Control': 'no-cache', ETag: tag };
+      if (request.headers['if-none-match'] === tag) {
+        response.writeHead(304, headers);
+        response.end();
+        return;
+      }
+      response.writeHead(200, headers);
       response.end(body);
     } catch {
       response.writeHead(404, { 'Content-Type': 'text/plain' });

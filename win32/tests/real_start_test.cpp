@@ -158,5 +158,36 @@ int main(int argc, char** argv) {
     Equal(static_cast<long long>(exitCode), 0, "exit code");
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
+
+    // Started with a plan, the window comes up with it filled in and calculated: the paladin
+    // count capped, a text that reads as 0 kept as typed.
+    std::wstring withPlan =
+        commandLine + L" --plan \"https://brivolt.example/#Kol11=5&Kol01=%2412%20\"";
+    PROCESS_INFORMATION planned{};
+    if (Check(CreateProcessW(nullptr, withPlan.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                             &startup, &planned),
+              "the program starts with a plan")) {
+        HWND form = FindProgramWindow(planned.dwProcessId);
+        if (Check(form != nullptr, "it opens a window with the plan")) {
+            // Asked by message: GetWindowText does not read another process's edits.
+            const auto text = [form](const char* name) {
+                wchar_t buffer[64] = {};
+                DWORD_PTR copied = 0;
+                SendMessageTimeoutW(GetDlgItem(form, TForm1::ControlId(name)), WM_GETTEXT, 64,
+                                    reinterpret_cast<LPARAM>(buffer), SMTO_ABORTIFHUNG, 5000,
+                                    &copied);
+                return Utf8(buffer);
+            };
+            Equal(text("Kol11"), "1", "the paladin count after the plan's calculation");
+            Equal(text("Kol01"), "$12 ", "the spearmen as the plan typed them");
+            PostMessageW(form, WM_CLOSE, 0, 0);
+        }
+        if (WaitForSingleObject(planned.hProcess, 20000) != WAIT_OBJECT_0) {
+            Check(false, "closing the window with the plan ends the program");
+            TerminateProcess(planned.hProcess, 1);
+        }
+        CloseHandle(planned.hThread);
+        CloseHandle(planned.hProcess);
+    }
     return checks::ExitCode();
 }

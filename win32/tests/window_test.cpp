@@ -297,16 +297,20 @@ void CheckPainted(const TRunningForm& running, const form::TControlEntry& entry)
     HFONT font = fonts.Font(entry.PointSize, entry.Bold);
     LOGFONTW logFont{};
     GetObjectW(font, sizeof logFont, &logFont);
-    Equal(Utf8(logFont.lfFaceName), "MS Sans Serif", name + " face");
     const int points = entry.PointSize != 0 ? entry.PointSize : form::FormPointSize;
+    // The form's face, carried by the program: 8 points at 96 dpi is its 13-pixel strike, 12
+    // points its 20-pixel one.
+    Equal(Utf8(logFont.lfFaceName), points < 12 ? "Brivolt Form 13" : "Brivolt Form 20",
+          name + " face");
     Equal(logFont.lfHeight, -MulDiv(points, 96, 72), name + " character height");
     Equal(logFont.lfWeight, entry.Bold ? FW_BOLD : FW_NORMAL, name + " weight");
     Equal(static_cast<int>(logFont.lfCharSet), RUSSIAN_CHARSET, name + " character set");
     const int width = FormTextWidth(running, Utf16(described.Name), font);
     Equal(rect.right - rect.left, width, name + " width of its text");
     // In the form's own font a label that shows its designed text is as wide as designed, so
-    // the time captions end before the days column. (Wine has no bold MS Sans Serif: it
-    // emboldens the regular face, and its bold title comes out a pixel narrower.)
+    // the time captions end before the days column. (The bold title was drawn where the system
+    // emboldened the regular face and counted a pixel of overhang; a face bold of itself has
+    // none, and the title comes out a pixel narrower.)
     if (!entry.Bold && !price) {
         Equal(width, entry.Rect.Width, name + " as wide as designed");
     }
@@ -530,7 +534,7 @@ void Pictures(const std::wstring& folder) {
 // A stored bitmap that is not whole gives no picture, and the window shows an empty box for
 // it rather than part of it; the other boxes and the window work on.
 void PictureNotWhole() {
-    const std::span<const std::byte> stored = StoredPicture(13);
+    const std::span<const std::byte> stored = StoredPicture("Image13");
     Check(!PictureFromBitmap(stored).Empty(), "the stored wood picture is whole");
     const struct {
         const char* what;
@@ -562,7 +566,7 @@ void PictureNotWhole() {
 }
 
 // The dialog manager's keyboard handling: Tab through the designed order, the arrow keys
-// move the check, Enter does nothing.
+// move the check, Enter presses a focused push button and does nothing elsewhere.
 void Keyboard() {
     TRunningForm running;
     SetForegroundWindow(running.Handle());
@@ -590,13 +594,17 @@ void Keyboard() {
     Check(Checked(running, "RB02"), "and checks it");
     Equal(Joined(Texts(running, form::PriceLabels)), "30 30 70 1", "showing its price");
     Check(Press(running, VK_TAB, "Button1"), "Tab leaves the group");
-    Press(running, VK_RETURN, "Button1");  // on "Посчитать"
     Check(Press(running, VK_TAB, "Kol01"), "Tab after the button");
-    Equal(Text(running, "Cost1"), "0", "Enter on a button runs nothing");
     Press(running, VK_RETURN, "Kol01");
     Check(Press(running, VK_TAB, "Kol02"), "Tab after the edit");
     Equal(Text(running, "Cost1"), "0", "Enter in an edit runs nothing");
     Equal(Text(running, "Kol01"), "123", "and leaves the text alone");
+    // Enter on the focused "Посчитать" presses it, as Space does: 123 spearmen at 50 wood.
+    Send(running.Handle(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Control(running, "Button1")),
+         TRUE);
+    Press(running, VK_RETURN, "Button1");
+    Check(WaitFor([&] { return Text(running, "Cost1") == "6150"; }, 2000),
+          "Enter on the focused button presses it");
 }
 
 void ClosingEndsTheLoopWithZero() {
