@@ -56,7 +56,8 @@ std::string Button(const TControlEntry& control, std::string_view text) {
     const bool opensAbout = control.Name == form::AboutButton;
     return "<button" + Attribute("id", control.Name) + " type=\"button\"" +
            (control.AccessibleName.empty() ? "" : Attribute("aria-label", control.AccessibleName)) +
-           (opensAbout ? " aria-haspopup=\"dialog\"" + Attribute("aria-controls", AboutDialog) : "") +
+           (opensAbout ? " aria-haspopup=\"dialog\"" + Attribute("aria-controls", AboutDialog)
+                       : "") +
            ">" + EscapeHtml(text) + "</button>";
 }
 
@@ -206,7 +207,8 @@ std::string PictureFile(std::string_view control) { return std::string(control) 
 
 std::string PageHtml(const std::vector<form::TControlEntry>& controls, const TInitialTexts& initial,
                      const TPageTexts& texts) {
-    std::string html = Head(texts) + "<body>\n" + FailureNoticeHtml() + "<main" + Attribute("id", FormElement) + ">\n";
+    std::string html = Head(texts) + "<body>\n" + FailureNoticeHtml() + "<main" +
+                       Attribute("id", FormElement) + ">\n";
     for (const TControlEntry* control : DocumentOrder(controls)) {
         html += Element(*control, initial) + "\n";
     }

@@ -11,13 +11,14 @@
 // it: a long paste is held once, not twice.
 EM_JS(size_t, ElementTextLength, (const char* name, size_t nameLength), {
     const element = document.getElementById(UTF8ToString(name, nameLength));
-    return lengthBytesUTF8(element instanceof HTMLInputElement ? element.value : element.textContent);
+    return lengthBytesUTF8(element instanceof HTMLInputElement ? element.value
+                                                               : element.textContent);
 });
 
 EM_JS(void, ReadElementText, (const char* name, size_t nameLength, char* text, size_t length), {
     const element = document.getElementById(UTF8ToString(name, nameLength));
     stringToUTF8(element instanceof HTMLInputElement ? element.value : element.textContent, text,
-                 length + 1);
+                                    length + 1);
 });
 
 EM_JS(void, WriteElementText,

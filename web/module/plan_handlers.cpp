@@ -25,9 +25,10 @@ EM_JS(char*, ReadAddressPlan, (size_t * length), {
     return buffer;
 });
 
-// The address with this fragment, or with none for an empty plan; the same history entry.
+// The address with this fragment, or with none for an empty plan; the same history entry. A plan
+// longer than a browser takes in an address (2 MB in Chromium) is not kept there.
 EM_JS(void, WriteAddressPlan, (const char* plan, size_t length), {
-    const text = UTF8ToString(plan, length);
+    const text = length < 2 * 1024 * 1024 ? UTF8ToString(plan, length) : "";
     const address = location.pathname + location.search + (text ? "#" + text : "");
     history.replaceState(history.state, "", address);
 });

@@ -18,15 +18,15 @@ function(cache_name change result)
   if(change)
     file(APPEND ${work}/${change} " ")
   endif()
-  # The same list of the page's files, naming the copies.
-  file(STRINGS ${PAGE_LIST} listed)
-  list(TRANSFORM listed REPLACE "^${PAGE}/" "${work}/page/")
-  list(JOIN listed "\n" listed)
-  file(WRITE ${work}/page_list.txt "${listed}\n")
+  # The build's list of the page's files, in the copy.
+  file(READ ${PAGE_LIST} files)
+  string(REPLACE "${PAGE}/" "${work}/page/" files "${files}")
+  file(WRITE ${work}/page_list.txt "${files}")
   execute_process(COMMAND ${CMAKE_COMMAND} -DSITE=${work}/site -DPAGE=${work}/page
-                          -DPAGE_LIST=${work}/page_list.txt -DAPP=${APP} "-DUNSTORED=${UNSTORED}"
-                          -DSTATIC=${work}/web -DMODULE=${MODULE} -DVERSION=${VERSION}
-                          -DZIP=${work}/site.zip -DPYTHON=${PYTHON} -P ${ASSEMBLE}
+                          -DPAGE_LIST=${work}/page_list.txt -DSTATIC=${work}/web
+                          -DMODULE=${MODULE} -DVERSION=${VERSION} -DZIP=${work}/site.zip
+                          -DPYTHON=${PYTHON} -DAPP=${APP} "-DUNSTORED=${UNSTORED}"
+                          -P ${ASSEMBLE}
                   RESULT_VARIABLE built)
   if(NOT built EQUAL 0)
     message(FATAL_ERROR "FAIL: the site could not be built again")

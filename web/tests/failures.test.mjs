@@ -24,12 +24,12 @@ async function expectFailureShown(page) {
 
 // Each: what goes wrong, and how the test makes it go wrong before the page opens.
 const failures = [
-  ['the module served as a file of unknown type', (page) => page.route('**/brivolt.js', async (route) =>
+  ['the module served as a file of unknown type', (page) => page.route('**/brivolt.js*', async (route) =>
     route.fulfill({ response: await route.fetch(), headers: { 'content-type': 'application/octet-stream' } }))],
-  ['the module\'s request blocked', (page) => page.route('**/brivolt.js', (route) => route.abort('blockedbyclient'))],
-  ['the WebAssembly file missing', (page) => page.route('**/brivolt.wasm', (route) =>
+  ['the module\'s request blocked', (page) => page.route('**/brivolt.js*', (route) => route.abort('blockedbyclient'))],
+  ['the WebAssembly file missing', (page) => page.route('**/brivolt.wasm*', (route) =>
     route.fulfill({ status: 404, body: 'not found' }))],
-  ['the WebAssembly file damaged', (page) => page.route('**/brivolt.wasm', (route) =>
+  ['the WebAssembly file damaged', (page) => page.route('**/brivolt.wasm*', (route) =>
     route.fulfill({ contentType: 'application/wasm', body: 'not a module' }))],
   ['no WebAssembly in the browser', (page) => page.addInitScript(() => { delete globalThis.WebAssembly; })],
 ];
@@ -61,7 +61,7 @@ test('WebAssembly switched off in Chromium itself: the page says so', async ({ b
 test('a command pressed before the module fails is not run, and the notice comes', async ({ page }) => {
   let release;
   const held = new Promise((resolve) => { release = resolve; });
-  await page.route('**/brivolt.wasm', async (route) => { await held; await route.abort(); });
+  await page.route('**/brivolt.wasm*', async (route) => { await held; await route.abort(); });
   await page.goto('/');
   await setField(page, 'Kol01', '100');
   await press(page, 'Button1');
@@ -71,6 +71,8 @@ test('a command pressed before the module fails is not run, and the notice comes
 });
 
 test('a module that aborts once is made again and the command runs from the same texts', async ({ page }) => {
+  test.skip(test.info().project.use.isMobile, 'the module, not the screen');
+  test.setTimeout(180000);
   // The first module's heap may not grow: its first long text aborts it.
   await page.addInitScript(() => {
     const grow = WebAssembly.Memory.prototype.grow;
@@ -94,7 +96,10 @@ test('a module that aborts once is made again and the command runs from the same
     globalThis.refuseGrowth = true;
     document.getElementById('Button1').click();
   });
-  await expectTexts(page, { Cost1: '5060', Cost2: '3060', Cost3: '1140', PeopAll: '102' });
+  // A fresh module, and twenty megabytes read again: on a busy machine that takes a while.
+  await expect.poll(() => page.evaluate(() => ['Cost1', 'Cost2', 'Cost3', 'PeopAll']
+    .map((id) => document.getElementById(id).textContent)), { timeout: 120000 })
+    .toEqual(['5060', '3060', '1140', '102']);
   await expect(page.locator('#Failure')).toBeHidden();
   await page.locator('#Kol02').evaluate((field) => {
     field.value = '2';

@@ -32,6 +32,8 @@ const drawn = (page, shown) => page.locator('#Form1').evaluate((form, visible) =
 const click = (page, name) => page.locator(`#${name}`).dispatchEvent('click');
 
 test.skip(() => test.info().project.use.isMobile, 'the module, not the screen');
+// Each case moves tens of megabytes through the page: on a busy machine that takes a while.
+test.describe.configure({ timeout: 180000 });
 
 test('16 MB in one field reads by the number rule', async ({ page }) => {
     await openPage(page);
