@@ -9,7 +9,8 @@ import { controls, sitePath } from './page_files.mjs';
 import { expectTexts, openPage, press, setField } from './page_helpers.mjs';
 import { startServer } from './static_server.mjs';
 
-const siteFile = (name) => readFileSync(`${sitePath}/${name}`);
+// A file of the site by its address, which may carry a digest of its contents.
+const siteFile = (name) => readFileSync(`${sitePath}/${name.split('?')[0]}`);
 const assetFile = (name) => readFileSync(new URL(`../../assets/${name}`, import.meta.url));
 const dataUrl = (type, bytes) => `data:${type};base64,${bytes.toString('base64')}`;
 const pictureBox = 17;

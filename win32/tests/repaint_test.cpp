@@ -53,6 +53,15 @@ std::vector<uint32_t> ScreenPixels(HWND window, const RECT& area) {
     return shown;
 }
 
+// What a paint of the whole client area draws in `area` now, on the window's background (which
+// the window's class erases, and printing leaves unpainted).
+std::vector<uint32_t> FreshPaint(HWND window, const RECT& area) {
+    std::vector<uint32_t> pixels = PrintedPixels(window, area);
+    const uint32_t background = AsPixel(GetSysColor(COLOR_MENU));
+    std::replace(pixels.begin(), pixels.end(), 0x00FF00FFu, background);
+    return pixels;
+}
+
 long Drawn(const std::vector<uint32_t>& pixels, uint32_t background) {
     return std::count_if(pixels.begin(), pixels.end(),
                          [background](uint32_t pixel) { return pixel != background; });
@@ -79,12 +88,12 @@ TEST(Repaint, ResetAfterAWideTotal) {
     const uint32_t background = AsPixel(GetSysColor(COLOR_MENU));
     ASSERT_TRUE(Painted(form));
     EXPECT_GT(Drawn(ScreenPixels(form, past), background), 20) << "the wide figure on the screen";
-    EXPECT_EQ(ScreenPixels(form, past), PrintedPixels(form, past)) << "before the reset";
+    EXPECT_EQ(ScreenPixels(form, past), FreshPaint(form, past)) << "before the reset";
     Click(running, "Button2");
     EXPECT_EQ(Text(running, "Cost2"), "0");
     ASSERT_TRUE(Painted(form));
     // What is on the screen is what a paint of the whole window draws there now: no old digit.
-    EXPECT_EQ(ScreenPixels(form, past), PrintedPixels(form, past))
+    EXPECT_EQ(ScreenPixels(form, past), FreshPaint(form, past))
         << "the screen after the reset, where the old figure stood";
 }
 
@@ -112,6 +121,6 @@ TEST(Repaint, EnlargedAfterScrollingToTheEnd) {
     ASSERT_TRUE(Painted(form));
     for (const char* name : {"Label2", "Label14", "Image13", "Cost1", "TimeT3"}) {
         const RECT rect = ClientRect(running, name);
-        EXPECT_EQ(ScreenPixels(form, rect), PrintedPixels(form, rect)) << name << " on the screen";
+        EXPECT_EQ(ScreenPixels(form, rect), FreshPaint(form, rect)) << name << " on the screen";
     }
 }
