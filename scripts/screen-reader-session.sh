@@ -8,6 +8,8 @@
 # presses keys. Every process started ends when the sourcing script exits.
 #        ORCA_LOG=FILE keeps Orca's whole debug log there.
 
+source scripts/lib.sh
+
 scratch=$(mktemp -d)
 pids=()
 log=$scratch/orca.log
@@ -20,17 +22,18 @@ screen_reader_cleanup() {
   [[ -f $scratch/bus.pid ]] && kill "$(cat "$scratch/bus.pid")" 2>/dev/null || true
   rm -rf "$scratch"
 }
-trap screen_reader_cleanup EXIT
+on_exit screen_reader_cleanup
 
 screen_reader_display() {
   export HOME=$scratch XDG_RUNTIME_DIR=$scratch/run XDG_CONFIG_HOME=$scratch/config
   mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME"
   chmod 700 "$XDG_RUNTIME_DIR"
-  local display=:$((90 + RANDOM % 100))
-  Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset 2>/dev/null &
+  # The server takes a free display number and says which.
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$scratch/display" 2>/dev/null &
   pids+=($!)
-  export DISPLAY=$display
-  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  wait_for 20 "the X server to say its display" test -s "$scratch/display"
+  export DISPLAY=:$(head -n 1 "$scratch/display")
+  wait_for 20 "the X server on $DISPLAY" xdpyinfo
   openbox >/dev/null 2>&1 &
   pids+=($!)
 }
@@ -42,11 +45,9 @@ screen_reader_buses() {
   export DBUS_SESSION_BUS_ADDRESS
   /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
   pids+=($!)
-  for _ in $(seq 50); do
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
-      org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q true && break
-    sleep 0.1
-  done
+  wait_for 20 "the accessibility bus" bash -c "dbus-send --session --print-reply \
+    --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus |
+    grep -q true"
   dbus-send --session --type=method_call --dest=org.a11y.Bus /org/a11y/bus \
     org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
     variant:boolean:true
@@ -71,10 +72,7 @@ runpy.run_path("/usr/bin/orca", run_name="__main__")
 PYTHON
   /usr/bin/python3 "$scratch/orca_line_buffered.py" "$log" "$scratch/orca-prefs" >/dev/null 2>&1 &
   pids+=($!)
-  for _ in $(seq 300); do
-    grep -q "Screen reader on\|SPEECH OUTPUT" "$log" 2>/dev/null && break
-    sleep 0.1
-  done
+  wait_for 120 "Orca to start" grep -q "Screen reader on\|SPEECH OUTPUT" "$log"
 }
 
 screen_reader_start() {  # [settings]

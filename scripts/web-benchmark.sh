@@ -6,44 +6,35 @@
 # category scores on desktop and mobile. Usage: web-benchmark.sh [ROUNDS]   (default 11)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib.sh
 rounds=${1:-11}
 
 bash scripts/web-build.sh >/dev/null
-(cd web/benchmark && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --prefer-offline --no-audit --no-fund --loglevel=error)
+npm_tools web/benchmark
 
 scratch=$(mktemp -d)
-servers=()
-cleanup() {
-  for pid in "${servers[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
+on_exit 'rm -rf "$scratch"'
 
 # The bare page: one label in the system's font, nothing else, as the desktop's bare window.
 mkdir "$scratch/bare"
+description=$(generated_value build/web/web/generated/page_settings.h ProgramDescription)
 printf '<!DOCTYPE html>\n<html lang="ru"><head><meta charset="utf-8"><title>Bare page</title></head><body><span>%s</span></body></html>\n' \
-  "Калькулятор армий Войны Племён" >"$scratch/bare/index.html"
-free_port() { node -e 'const s = require("net").createServer().listen(0, "127.0.0.1", () => { console.log(s.address().port); s.close(); })'; }
-serve() {  # directory, port
-  node web/tests/static_server.mjs "$1" "$2" >/dev/null &
-  servers+=($!)
-  until node -e "fetch('http://127.0.0.1:$2/').then(() => process.exit(0), () => process.exit(1))" 2>/dev/null; do sleep 0.1; done
-}
-page_port=$(free_port)
-serve build/web/site "$page_port"
-bare_port=$(free_port)
-serve "$scratch/bare" "$bare_port"
+  "$description" >"$scratch/bare/index.html"
+serve_folder build/web/site
+page_url=$server_url
+serve_folder "$scratch/bare"
+bare_url=$server_url
 
 export CHROME_PATH=/usr/bin/chromium
 echo "== Timings"
-(cd web/benchmark && node benchmark.mjs "http://127.0.0.1:$page_port/" "http://127.0.0.1:$bare_port/" "$rounds")
+(cd web/benchmark && node benchmark.mjs "$page_url" "$bare_url" "$rounds")
 echo "== Bytes"
 node web/benchmark/transfer_sizes.mjs build/web/site
 echo "== Lighthouse"
 for form in desktop mobile; do
   preset=()
   [[ $form == desktop ]] && preset=(--preset=desktop)
-  (cd web/benchmark && npx lighthouse "http://127.0.0.1:$page_port/" "${preset[@]}" --quiet \
+  (cd web/benchmark && npx lighthouse "$page_url" "${preset[@]}" --quiet \
     --only-categories=performance,accessibility,best-practices,seo --output=json \
     --output-path="$scratch/$form.json" --chrome-flags="--headless=new --no-sandbox")
   node -e '
