@@ -56,7 +56,8 @@ std::string Button(const TControlEntry& control, std::string_view text) {
     const bool opensAbout = control.Name == form::AboutButton;
     return "<button" + Attribute("id", control.Name) + " type=\"button\"" +
            (control.AccessibleName.empty() ? "" : Attribute("aria-label", control.AccessibleName)) +
-           (opensAbout ? " aria-haspopup=\"dialog\"" + Attribute("aria-controls", AboutDialog) : "") +
+           (opensAbout ? " aria-haspopup=\"dialog\"" + Attribute("aria-controls", AboutDialog)
+                       : "") +
            ">" + EscapeHtml(text) + "</button>";
 }
 
