@@ -25,8 +25,9 @@ declare -A groups=(
   # The same figures from clang.
   [clang]="clang"
   # The Windows program, cross-built, and its installer; its pictures are decoded by a tool
-  # built with the build machine's own compiler.
-  [windows]="g++-mingw-w64-x86-64-posix nsis"
+  # built with the build machine's own compiler, its fonts made by python3 with fontTools from
+  # wine's bitmap font; its tests use GoogleTest's sources.
+  [windows]="g++-mingw-w64-x86-64-posix nsis googletest python3 python3-fonttools fonts-wine"
   # Running Windows programs: wine with its own fonts on a virtual X server, in a prefix whose
   # Russian locale is compiled from the locales package's sources.
   [wine]="wine64 fonts-wine xvfb xauth locales"
@@ -39,14 +40,17 @@ declare -A groups=(
   [package]="dpkg-dev file man-db lintian"
   # Hand-run: the Windows screenshot, the screen reader session, the pictures' sources.
   [screenshot]="openbox xdotool imagemagick"
-  [orca]="orca speech-dispatcher espeak-ng at-spi2-core dbus xvfb x11-utils xdotool openbox python3"
+  # Orca speaks into a private sound server with no sound card behind it.
+  [orca]="orca speech-dispatcher espeak-ng at-spi2-core dbus xvfb x11-utils xdotool openbox python3
+          pulseaudio"
   [pictures]="imagemagick"
   # The web page: emscripten, node for the build's tools and npm for the test tools, python3
   # with fontTools, Brotli and Pillow for its font, pictures and icons from wine's bitmap font
-  # and the JPEGs, GoogleTest's sources for the wasm model's tests, Chromium for the page's
-  # tests, and the certificate authorities npm's registry is reached through.
-  [web]="emscripten nodejs npm chromium python3 python3-fonttools python3-brotli python3-pil
-         fonts-wine googletest ca-certificates"
+  # and the JPEGs, GoogleTest's sources for the wasm model's tests, Chromium, Firefox ESR and
+  # WebKitGTK's WebDriver (on a virtual X server) for the page's tests, and the certificate
+  # authorities npm's registry is reached through.
+  [web]="emscripten nodejs npm chromium firefox-esr webkit2gtk-driver xvfb python3 python3-fonttools
+         python3-brotli python3-pil fonts-wine googletest ca-certificates"
   # The fresh-root check, on the machine that runs it.
   [fresh-root]="mmdebstrap"
 )

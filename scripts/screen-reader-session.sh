@@ -3,9 +3,12 @@
 # for the hand-run screen reader sessions. Source this file (its packages: the orca group of
 # scripts/deps.sh), then call
 #   screen_reader_start [SETTINGS]   SETTINGS: an Orca user-settings.conf to start with
-# and start the program to listen to, adding its PID to pids. say_step HEADING [SECONDS] prints
-# what Orca has said since the last step (the SPEECH OUTPUT lines of its debug log); key KEY...
-# presses keys. Every process started ends when the sourcing script exits.
+# and start the program to listen to, adding its PID to pids. say_step HEADING [PATTERN] waits
+# for Orca to speak (and to say PATTERN, an extended regular expression, when given) and prints
+# what it has said since the last step (the SPEECH OUTPUT lines of its debug log); key KEY...
+# presses keys. Orca speaks into a sound server of the session's own with no sound card behind
+# it, whatever the machine's own sound set-up. Every process started ends when the sourcing
+# script exits.
 #        ORCA_LOG=FILE keeps Orca's whole debug log there.
 
 source scripts/lib.sh
@@ -28,14 +31,24 @@ screen_reader_display() {
   export HOME=$scratch XDG_RUNTIME_DIR=$scratch/run XDG_CONFIG_HOME=$scratch/config
   mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME"
   chmod 700 "$XDG_RUNTIME_DIR"
-  # The server takes a free display number and says which.
+  # The X server takes a free display and names it once it is ready.
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$scratch/display" 2>/dev/null &
   pids+=($!)
-  wait_for 20 "the X server to say its display" test -s "$scratch/display"
-  export DISPLAY=:$(head -n 1 "$scratch/display")
-  wait_for 20 "the X server on $DISPLAY" xdpyinfo
+  wait_until "the X server" grep -q . "$scratch/display"
+  export DISPLAY=:$(cat "$scratch/display")
   openbox >/dev/null 2>&1 &
   pids+=($!)
+}
+
+# Speech goes to a null sink of a sound server of this session's own: a machine with no sound
+# server running, or none installed, hears nothing but does not hold Orca up either.
+screen_reader_sound() {
+  pulseaudio --daemonize=no --exit-idle-time=-1 -n --use-pid-file=no --disable-shm \
+    -L "module-native-protocol-unix socket=$scratch/pulse.sock auth-anonymous=1" \
+    -L "module-null-sink sink_name=nullsink" >/dev/null 2>&1 &
+  pids+=($!)
+  wait_until "the sound server" test -S "$scratch/pulse.sock"
+  export PULSE_SERVER=unix:$scratch/pulse.sock
 }
 
 screen_reader_buses() {
@@ -45,9 +58,7 @@ screen_reader_buses() {
   export DBUS_SESSION_BUS_ADDRESS
   /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
   pids+=($!)
-  wait_for 20 "the accessibility bus" bash -c "dbus-send --session --print-reply \
-    --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus |
-    grep -q true"
+  wait_until "the accessibility bus" bus_has_owner org.a11y.Bus
   dbus-send --session --type=method_call --dest=org.a11y.Bus /org/a11y/bus \
     org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
     variant:boolean:true
@@ -72,23 +83,54 @@ runpy.run_path("/usr/bin/orca", run_name="__main__")
 PYTHON
   /usr/bin/python3 "$scratch/orca_line_buffered.py" "$log" "$scratch/orca-prefs" >/dev/null 2>&1 &
   pids+=($!)
-  wait_for 120 "Orca to start" grep -q "Screen reader on\|SPEECH OUTPUT" "$log"
+  wait_until "Orca" grep -q "Screen reader on\|SPEECH OUTPUT" "$log"
 }
 
 screen_reader_start() {  # [settings]
   screen_reader_display
   screen_reader_buses
+  screen_reader_sound
   screen_reader_orca "${1:-}"
 }
 
-# Prints what Orca has said since the last call, under a heading.
-say_step() {
-  sleep "${2:-1.5}"
-  echo "== $1"
-  local lines
-  lines=$(grep -a "SPEECH OUTPUT:" "$log" | sed "s/^.*SPEECH OUTPUT: //")
-  tail -n +$((spoken_so_far + 1)) <<<"$lines" | grep -v "^$" |
-    sed "s/ *{'established': False}//; s/^/   /" || true
-  spoken_so_far=$(wc -l <<<"$lines")
+# Runs COMMAND every 0.1 s until it succeeds; gives up after 30 s, ending the session.
+wait_until() {  # what command...
+  local what=$1
+  shift
+  for _ in $(seq 300); do
+    "$@" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  echo "$0: $what not ready after 30 s" >&2
+  exit 1
+}
+bus_has_owner() {
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
+    org.freedesktop.DBus.NameHasOwner "string:$1" | grep -q true
+}
+
+# Everything Orca has said so far, a line each, and how many lines that is.
+spoken() { grep -a "SPEECH OUTPUT:" "$log" | sed "s/^.*SPEECH OUTPUT: //; s/ *{'established': False}//"; }
+count() { if [[ -z $1 ]]; then echo 0; else wc -l <<<"$1"; fi; }
+
+# Waits until Orca has said something since the last step (something matching PATTERN, an
+# extended regular expression, when given) and then been silent for a second, for at most 20 s;
+# prints what it said under a heading. Fails if it never did.
+say_step() {  # heading [pattern]
+  local heading=$1 pattern=${2:-.} lines said=$spoken_so_far quiet=0 heard=false
+  for _ in $(seq 200); do
+    sleep 0.1
+    lines=$(spoken)
+    if (($(count "$lines") > said)); then said=$(count "$lines") quiet=0; else quiet=$((quiet + 1)); fi
+    if ((quiet >= 10)) && tail -n +$((spoken_so_far + 1)) <<<"$lines" | grep -Eq -- "$pattern"; then
+      heard=true
+      break
+    fi
+  done
+  echo "== $heading"
+  tail -n +$((spoken_so_far + 1)) <<<"$lines" | grep -v "^$" | sed "s/^/   /" || true
+  spoken_so_far=$(count "$lines")
+  $heard || echo "   (not heard within 20 s: «$pattern»)" >&2
+  $heard
 }
 key() { xdotool key --delay 150 "$@"; }

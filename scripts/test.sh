@@ -72,8 +72,15 @@ step checks "digests" bash scripts/digest-check.sh
 step build "Windows build" bash scripts/windows-build.sh
 step tests "Windows tests" bash scripts/windows-test.sh
 
+# The Windows zip and installer: two builds of the last commit compared byte for byte.
+step checks "Windows packages" bash scripts/windows-package-check.sh
+
 # The web page: the wasm model under node, the page on Debian's Chromium, desktop and phones.
 step tests "web page tests" bash scripts/web-test.sh
+
+# The plans the page made for the worked examples, opened in the Qt window, in the Windows window
+# under wine and printed for scripts: the same figures everywhere.
+step tests "plans across windows" bash scripts/plan-check.sh build/web/page-plans.txt
 
 # The model's tests and the digest on aarch64, under qemu.
 step checks "aarch64" bash scripts/aarch64-check.sh

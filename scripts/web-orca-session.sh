@@ -3,7 +3,9 @@
 # Runs the web page in Debian's Chromium under the Orca screen reader on a virtual display with
 # a private session bus and accessibility bus, drives a calculation with the keyboard alone as a
 # blind player would, and prints what Orca says after each step (the SPEECH OUTPUT lines of its
-# debug log), «Посчитать» among them. No sound card is needed. Run as root; builds the page.
+# debug log), «Посчитать» among them, each step waited for until Orca has spoken. No sound card
+# or sound server is needed: Orca speaks into one of the session's own. Run as root; builds the
+# page.
 # Usage: web-orca-session.sh
 #        ORCA_LOG=FILE keeps Orca's whole debug log there.
 set -euo pipefail
@@ -36,18 +38,18 @@ chromium --no-sandbox --test-type --user-data-dir="$scratch/chromium" --no-first
   --app="$server_url" >/dev/null 2>&1 &
 pids+=($!)
 
-say_step "start: the page opens, the spearmen's selector has the focus" 8
+say_step "start: the page opens, the spearmen's selector has the focus" "Копейщики"
 key Down
-say_step "Down: the swordsmen"
+say_step "Down: the swordsmen" "Мечники"
 key Tab Tab
-say_step "Tab, Tab to the spearmen's count"
+say_step "Tab, Tab to the spearmen's count" "Копейщики, количество"
 xdotool type --delay 150 100
 say_step "typing 100"
 key shift+Tab
-say_step "Shift+Tab to «Посчитать»"
+say_step "Shift+Tab to «Посчитать»" "Посчитать"
 key space
-say_step "Space: «Посчитать»" 3
+say_step "Space: «Посчитать»" "Дерево"
 key Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab
-say_step "Tab on to «Сброс»"
+say_step "Tab on to «Сброс»" "Сброс"
 key space
-say_step "Space: «Сброс»" 3
+say_step "Space: «Сброс»" "Сброшено"

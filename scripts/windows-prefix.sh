@@ -1,21 +1,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# A fresh wine prefix set up as the players' systems are: Russian, so that the form font's
-# default character set is Cyrillic, with wine's own fonts. Source this file, then call
-#   windows_prefix SCRATCH
+# A fresh wine prefix set up as a player's system is, Russian unless another language is asked
+# for, with wine's own fonts. Source this file, then call
+#   windows_prefix SCRATCH [LOCALE]   (LOCALE: ru_RU.UTF-8, the default, en_US.UTF-8, C.UTF-8 ...)
 # which exports WINEPREFIX (SCRATCH/prefix) and the locale, and boots the prefix on its own
 # private X server. Needs wine64, xvfb, xauth and locales (the wine group of scripts/deps.sh).
 
 windows_prefix() {
   local scratch=$1
-  # The Russian locale is compiled into the scratch folder: nothing on the machine changes.
-  mkdir -p "$scratch/locale"
-  localedef -i ru_RU -f UTF-8 "$scratch/locale/ru_RU.UTF-8"
-  # Wine takes the system's code page from the character classes alone; sorting, messages and
-  # the rest stay as they were. (This shell cannot load a locale from LOCPATH, which it reads
-  # only at its start, and says so; the programs it starts can.)
-  unset LC_ALL
-  export LOCPATH=$scratch/locale
-  export LC_CTYPE=ru_RU.UTF-8 2>/dev/null
+  windows_locale "$scratch" "${2:-ru_RU.UTF-8}"
   export WINEPREFIX=$scratch/prefix WINEDEBUG=${WINEDEBUG:--all}
   # A server that does not stop within its bound fails the set-up rather than hanging it.
   xvfb-run --auto-servernum --server-args="-nolisten tcp" bash -c '
@@ -35,4 +27,22 @@ windows_prefix_stop() {
   [[ -d $scratch/prefix ]] || return 0
   WINEPREFIX=$scratch/prefix /usr/lib/wine/wineserver -k 2>/dev/null || true
   WINEPREFIX=$scratch/prefix timeout 60 /usr/lib/wine/wineserver -w 2>/dev/null || true
+}
+
+# Exports the locale the wine programs started from here run in, compiled into SCRATCH/locale:
+# nothing on the machine changes. C.UTF-8 is built into the C library. Wine takes the system's
+# language and code page from it at each start, so a copy of a prefix started in another locale
+# is a system of that language.
+windows_locale() {
+  local scratch=$1 locale=$2
+  mkdir -p "$scratch/locale"
+  if [[ $locale != C.UTF-8 ]]; then
+    localedef -i "${locale%%.*}" -f "${locale#*.}" "$scratch/locale/$locale"
+  fi
+  # Wine takes the system's code page from the character classes alone; sorting, messages and
+  # the rest stay as they were. (This shell cannot load a locale from LOCPATH, which it reads
+  # only at its start, and says so; the programs it starts can.)
+  unset LC_ALL
+  export LOCPATH=$scratch/locale
+  export LC_CTYPE=$locale 2>/dev/null
 }

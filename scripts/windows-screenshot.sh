@@ -2,9 +2,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Takes docs/windows-screenshot.png: the Windows program under wine, in the prefix the tests use,
 # framed by a window manager on a private X server, after a calculation typed in as a person
-# would, with the keyboard.
+# would, with the keyboard. Given a locale (en_US.UTF-8, C.UTF-8 ...) and a file, it takes the
+# same picture on a system of that language instead.
+# Usage: scripts/windows-screenshot.sh [LOCALE OUTPUT.png]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+locale=${1:-ru_RU.UTF-8}
+output=$(realpath -m "${2:-docs/windows-screenshot.png}")
 source scripts/lib.sh
 
 bash scripts/windows-build.sh >/dev/null
@@ -13,7 +17,7 @@ bash scripts/deps.sh wine screenshot
 scratch=$(mktemp -d)
 source scripts/windows-prefix.sh
 on_exit 'windows_prefix_stop "$scratch"; rm -rf "$scratch"'
-windows_prefix "$scratch"
+windows_prefix "$scratch" "$locale"
 
 # The caption as the build wrote it into the one generated header.
 caption=$(generated_value build/windows/form/generated/program_version.h FormCaption)
@@ -38,5 +42,5 @@ xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -nolisten tcp" ba
   done
   xdotool key Tab Tab space
   sleep 1
-  import -frame -window "$window" "$0"' "$PWD/docs/windows-screenshot.png" "$caption"
-echo "docs/windows-screenshot.png"
+  import -frame -window "$window" "$0"' "$output" "$caption"
+echo "$output"

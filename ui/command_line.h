@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "form/plan.h"
+#include "form/plan_options.h"
 
 // The text that -h/--help or -v/--version ask for, whichever comes first; nothing when the window
 // is to open. Every other argument is left alone, as before.
@@ -16,20 +17,6 @@ std::optional<std::string> CommandLineAnswer(int argc, const char* const argv[])
 // when it could not be written (a full disk, a closed pipe), so a script never takes a lost
 // answer for a given one.
 int PrintAnswer(const std::string& answer);
-
-// --plan PLAN opens the window with the plan; --print PLAN prints its result instead, as words or,
-// with --json, as an object. PLAN may also be a page address that holds a plan after its '#'.
-struct TPlanOptions {
-    std::optional<std::string> Open;
-    std::optional<std::string> Print;
-    bool Json = false;
-    std::string Error;  // an option given without its plan
-};
-TPlanOptions PlanOptions(int argc, const char* const argv[]);
-
-// The arguments with the plan options and their plans taken out, for the toolkit, which would
-// otherwise read a plan that starts with '-' as one of its own options.
-int WithoutPlanOptions(int argc, char* argv[]);
 
 // Prints the result of the plan on standard output, one line; the exit status: 0, 1 when it could
 // not be written, 2 when the plan holds something that is no field's text, with a line on

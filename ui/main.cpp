@@ -16,7 +16,7 @@ int main(int argc, char* argv[]) {
     if (const auto answer = CommandLineAnswer(argc, argv)) {
         return PrintAnswer(*answer);
     }
-    const TPlanOptions plans = PlanOptions(argc, argv);
+    const form::TPlanOptions plans = form::PlanOptions(argc, argv);
     if (!plans.Error.empty()) {
         std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(form::ProgramName.size()),
                      form::ProgramName.data(), plans.Error.c_str());
@@ -25,7 +25,7 @@ int main(int argc, char* argv[]) {
     if (plans.Print) {  // for scripts: no display, no window
         return PrintPlanResult(*plans.Print, plans.Json);
     }
-    argc = WithoutPlanOptions(argc, argv);
+    argc = form::WithoutPlanOptions(argc, argv);
     // Reading the font configuration and decoding the pictures are the longest steps before the
     // first paint that need no display. They run on a second core while Qt connects to it; Qt
     // then finds the font configuration loaded.

@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Puts the static site together and zips it. Run as a script with SITE, PAGE (the generated
 # files' folder), PAGE_LIST (the generated files the site takes, one a line), STATIC (the web
-# folder), MODULE (the built module), VERSION, ZIP, PYTHON and APP (the program's name, which
-# names its caches).
+# folder), MODULE (the built module), VERSION, ZIP, PYTHON, APP (the program's name, which
+# names its caches) and UNSTORED (files the service worker does not store).
 cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE ${SITE})
@@ -47,7 +47,10 @@ set(CACHE_VERSION "${VERSION}-${contents}")
 file(STRINGS ${PAGE}/site_urls.txt urls)
 set(CACHED_FILES "  './',\n")
 foreach(url IN LISTS urls)
-  string(APPEND CACHED_FILES "  '${url}',\n")
+  string(REGEX REPLACE "^\\./|\\?.*$" "" name "${url}")
+  if(NOT name IN_LIST UNSTORED)
+    string(APPEND CACHED_FILES "  '${url}',\n")
+  endif()
 endforeach()
 configure_file(${STATIC}/static/sw.js.in ${SITE}/sw.js @ONLY)
 

@@ -148,6 +148,19 @@ void TForm1::Button1Click() {
     Say(Control(form::CalculateButton), Utf16(form::ResultWords(*this)));
 }
 
+form::TPlanReading TForm1::OpenPlan(std::string_view plan) {
+    const form::TPlanReading reading = form::ReadPlan(*this, plan);
+    HWND chosen = Control(reading.Selector);
+    for (const form::TSelector& selector : form::Selectors) {
+        HWND button = Control(selector.Name);
+        SendMessageW(button, BM_SETCHECK, button == chosen ? BST_CHECKED : BST_UNCHECKED, 0);
+    }
+    SelectorClicked(chosen);
+    // Calculated as «Посчитать» does; a screen reader hears the result once it reads the window.
+    form::Calculate(*this);
+    return reading;
+}
+
 void TForm1::Button2Click() {
     form::Reset(*this);
     Say(Control(form::ResetButton), Utf16(form::ResetWords));

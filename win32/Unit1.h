@@ -17,6 +17,7 @@
 #include "form/commands.h"
 #include "form/control_entry.h"
 #include "form/form_layout.h"
+#include "form/plan.h"
 #include "form_lists.h"  // generated from the stored form
 #include "win32/accessible_client.h"
 #include "win32/com_apartment.h"
@@ -52,6 +53,9 @@ public:
     static long AccessibleChildId(std::string_view name);
 
     void FormCreate();
+    // Fills the fields from the plan, checks its selector and calculates. What it cannot read
+    // it leaves out: a program without a console has nowhere to say so.
+    form::TPlanReading OpenPlan(std::string_view plan);
 #define BRIVOLT_DECLARE_HANDLER(name) void name##Click();
     BRIVOLT_FORM_BUTTONS(BRIVOLT_DECLARE_HANDLER)
     BRIVOLT_FORM_RADIOBUTTONS(BRIVOLT_DECLARE_HANDLER)

@@ -1,24 +1,45 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "win32/form_fonts.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "form/form_layout.h"
+#include "form_faces.h"  // generated: the faces in the program's resources
+#include "win32/private_fonts.h"
 
-namespace {
-
-constexpr wchar_t FormFace[] = L"MS Sans Serif";
-
-}  // namespace
+TFaceChoice ChooseFace(int points, bool bold, UINT dpi) {
+    const int wanted = MulDiv(points, static_cast<int>(dpi), 72);
+    TFaceChoice best{nullptr, 0};
+    for (const TFormFace& face : FormFaces) {
+        if ((face.Weight >= FW_BOLD) != bold) {
+            continue;
+        }
+        const int height = face.CharacterHeight;
+        const int multiple = std::max(1, (2 * wanted + height - 1) / (2 * height));  // nearest
+        const int candidate = height * multiple;
+        const int distance = std::abs(candidate - wanted);
+        const int bestDistance = std::abs(best.CharacterHeight - wanted);
+        if (best.Face == nullptr || distance < bestDistance ||
+            (distance == bestDistance && candidate < best.CharacterHeight)) {
+            best = {&face, candidate};
+        }
+    }
+    return best;
+}
 
 HFONT TFormFonts::Font(int pointSize, bool bold) {
     const int points = pointSize != 0 ? pointSize : form::FormPointSize;
     TGdiObject& font = fonts[{points, bold}];
     if (font.Get() == nullptr) {
-        // The texts are Russian: the Cyrillic set makes a Western system pick a face that has
-        // the letters instead of its Western MS Sans Serif, which has none.
-        font = TGdiObject(CreateFontW(-MulDiv(points, static_cast<int>(dpi), 72), 0, 0, 0,
-                                      bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
-                                      RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                                      DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, FormFace));
+        const TFaceChoice choice = ChooseFace(points, bold, dpi);
+        AddPrivateFont(choice.Face->Resource);
+        // Unsmoothed, so each pixel of the strike is a pixel on the screen. The texts are
+        // Russian: the Cyrillic set, which the faces declare.
+        font = TGdiObject(CreateFontW(-choice.CharacterHeight, 0, 0, 0, choice.Face->Weight, FALSE,
+                                      FALSE, FALSE, RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS,
+                                      CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY,
+                                      DEFAULT_PITCH | FF_DONTCARE, choice.Face->Family));
     }
     return static_cast<HFONT>(font.Get());
 }

@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "win32/Unit1.h"
+#include "win32/command_line_plan.h"
 #include "win32/failure_report.h"
 #include "win32/message_loop.h"
 #include "win32/pictures.h"
@@ -18,6 +19,9 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int showCommand) {
     InitCommonControlsEx(&controls);
     try {
         TForm1 Form1(LoadPictures(), PlatformScreenReader());
+        if (const auto plan = CommandLinePlan()) {
+            Form1.OpenPlan(*plan);
+        }
         // As the program was asked to start: normal, maximised or minimised.
         ShowWindow(Form1.Handle(), showCommand);
         return RunMessageLoop(Form1.Handle());

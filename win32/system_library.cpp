@@ -31,6 +31,7 @@ void Resolve(HMODULE library, const char* name, TFunction& function) {
 BRIVOLT_SYSTEM_LIBRARY(Ole32, TOle32, L"ole32.dll", BRIVOLT_OLE32_FUNCTIONS)
 BRIVOLT_SYSTEM_LIBRARY(OleAut32, TOleAut32, L"oleaut32.dll", BRIVOLT_OLEAUT32_FUNCTIONS)
 BRIVOLT_SYSTEM_LIBRARY(OleAcc, TOleAcc, L"oleacc.dll", BRIVOLT_OLEACC_FUNCTIONS)
+BRIVOLT_SYSTEM_LIBRARY(Shell32, TShell32, L"shell32.dll", BRIVOLT_SHELL32_FUNCTIONS)
 BRIVOLT_SYSTEM_LIBRARY(UiAutomation, TUiAutomation, L"uiautomationcore.dll",
                        BRIVOLT_UIAUTOMATION_FUNCTIONS)
 

@@ -10,6 +10,7 @@
 
 #include <oleacc.h>
 #include <oleauto.h>
+#include <shellapi.h>
 
 // UI Automation's functions, declared here: MinGW's headers lack the notification.
 using TUiaHostProviderFromHwnd = HRESULT(WINAPI*)(HWND, IUnknown**);
@@ -27,6 +28,7 @@ using TUiaRaiseNotificationEvent = HRESULT(WINAPI*)(IUnknown*, int, int, BSTR, B
     F(CreateStdAccessibleObject, decltype(&::CreateStdAccessibleObject))     \
     F(AccessibleObjectFromWindow, decltype(&::AccessibleObjectFromWindow))   \
     F(LresultFromObject, decltype(&::LresultFromObject))
+#define BRIVOLT_SHELL32_FUNCTIONS(F) F(CommandLineToArgvW, decltype(&::CommandLineToArgvW))
 #define BRIVOLT_UIAUTOMATION_FUNCTIONS(F)                      \
     F(UiaHostProviderFromHwnd, TUiaHostProviderFromHwnd)       \
     F(UiaRaiseNotificationEvent, TUiaRaiseNotificationEvent)
@@ -41,6 +43,9 @@ struct TOleAut32 {
 struct TOleAcc {
     BRIVOLT_OLEACC_FUNCTIONS(BRIVOLT_DECLARE_SYSTEM_FUNCTION)
 };
+struct TShell32 {
+    BRIVOLT_SHELL32_FUNCTIONS(BRIVOLT_DECLARE_SYSTEM_FUNCTION)
+};
 struct TUiAutomation {
     BRIVOLT_UIAUTOMATION_FUNCTIONS(BRIVOLT_DECLARE_SYSTEM_FUNCTION)
 };
@@ -51,6 +56,7 @@ struct TUiAutomation {
 const TOle32& Ole32();
 const TOleAut32& OleAut32();
 const TOleAcc& OleAcc();
+const TShell32& Shell32();
 const TUiAutomation& UiAutomation();
 
 // Makes every later load of a library by name search the system folder only, the program's own

@@ -49,7 +49,9 @@ for case in "${answers[@]}"; do
   [[ $status == "$expected_status" ]] || fail "$arguments: exit status $status"
   [[ -z $err ]] || fail "$arguments: wrote to standard error: $err"
   case $expected_out in
-    =*) [[ $out == "${expected_out#=}" ]] || fail "$arguments: printed \"$out\"" ;;
+    # The exact bytes, its line end included (which $(<file) would drop).
+    =*) printf '%s\n' "${expected_out#=}" | cmp -s - "$scratch/out" ||
+          fail "$arguments: printed $(od -An -c "$scratch/out" | tr -s ' ')" ;;
     ~*) [[ $out == *"${expected_out#\~}"* ]] || fail "$arguments: printed \"$out\"" ;;
   esac
 done

@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Turns one bitmap strike of a bitmap-only font into a WOFF2 font of square pixel outlines, which
-# a browser draws crisp at exactly that pixel size, with the strike's own advances, so texts
-# measure as the form was drawn. Only the ASCII and Cyrillic letters are kept, with the few signs
-# a Russian text uses; anything else typed into a field is drawn by a system font.
-# Usage: make_font.py SOURCE.ttf PIXELS FAMILY WEIGHT OUTPUT.woff2
-#        (WEIGHT 700 draws each glyph twice, one pixel apart, one pixel wider: a bold face)
+# Turns one bitmap strike of a bitmap-only font into a font of square pixel outlines, which a
+# browser or Windows draws crisp at exactly that pixel size, with the strike's own advances, so
+# texts measure as the form was drawn. Only the ASCII and Cyrillic letters are kept, with the few
+# signs a Russian text uses; anything else typed into a field is drawn by a system font.
+# Usage: make_font.py SOURCE.ttf PIXELS FAMILY WEIGHT OUTPUT.woff2|OUTPUT.ttf [EM]
+#        (WEIGHT 700 draws each glyph twice, one pixel apart, one pixel wider: a bold face;
+#        EM, the em in pixels, is PIXELS unless given: Windows asks for a raster face's
+#        character height, the strike's height less its internal leading, and gets the strike
+#        at that em; a browser asks for PIXELS)
 import sys
 
 from fontTools.fontBuilder import FontBuilder
@@ -82,8 +85,9 @@ def outline(bitmap, metrics, bold):
     return pen.glyph(), advance
 
 
-def main(source, pixels, family, weight, output):
+def main(source, pixels, family, weight, output, em=None):
     pixels, weight = int(pixels), int(weight)
+    em = int(em) if em is not None else pixels
     font = TTFont(source)
     index, size = strike_of(font, pixels)
     strike = font["EBDT"].strikeData[index]
@@ -105,7 +109,7 @@ def main(source, pixels, family, weight, output):
             metrics[name] = (advance, 0)
             order.append(name)
         mapping[code] = name
-    builder = FontBuilder(pixels * UNITS_PER_PIXEL, isTTF=True)
+    builder = FontBuilder(em * UNITS_PER_PIXEL, isTTF=True)
     builder.setupGlyphOrder(order)
     builder.setupCharacterMap(mapping)
     builder.setupGlyf(glyphs)
@@ -117,18 +121,22 @@ def main(source, pixels, family, weight, output):
     builder.setupHorizontalHeader(ascent=ascent, descent=descent)
     style = "Bold" if weight >= 700 else "Regular"
     builder.setupNameTable({"familyName": family, "styleName": style,
+                            "fullName": f"{family} {style}",
+                            "psName": f"{family}-{style}".replace(" ", ""),
                             "copyright": font["name"].getDebugName(0),
                             "licenseDescription": "LGPL-2.1-or-later"})
     builder.setupOS2(usWeightClass=weight, sTypoAscender=ascent, sTypoDescender=descent,
                      sTypoLineGap=0, usWinAscent=ascent, usWinDescent=-descent,
+                     ulCodePageRange1=0b101,  # Latin 1 and Cyrillic, for Windows' character sets
                      fsSelection=0x20 if weight >= 700 else 0x40)
     builder.updateHead(macStyle=1 if weight >= 700 else 0)
     builder.setupPost()
-    builder.font.flavor = "woff2"
+    if output.endswith(".woff2"):
+        builder.font.flavor = "woff2"
     builder.save(output)
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 6:
-        sys.exit("usage: make_font.py SOURCE.ttf PIXELS FAMILY WEIGHT OUTPUT.woff2")
+    if len(sys.argv) not in (6, 7):
+        sys.exit("usage: make_font.py SOURCE.ttf PIXELS FAMILY WEIGHT OUTPUT.woff2|OUTPUT.ttf [EM]")
     main(*sys.argv[1:])

@@ -9,6 +9,7 @@
 #include "form/control_roles.h"
 #include "form/spoken_text.h"
 #include "web/module/dom_texts.h"
+#include "web/module/plan_handlers.h"
 
 namespace {
 TDomTexts texts;
@@ -23,9 +24,11 @@ EMSCRIPTEN_KEEPALIVE void ButtonClick(const char* button) {
     if (button == form::CalculateButton) {
         form::Calculate(texts);
         Say(form::ResultWords(texts));
+        KeepPlan();
     } else if (button == form::ResetButton) {
         form::Reset(texts);
         Say(form::ResetWords);
+        ClearPlan();
     }
 }
 

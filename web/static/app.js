@@ -72,6 +72,37 @@ for (const selector of selectors) {
   });
 }
 
+// On the phone's grid a figure never breaks over two lines: a row whose figures do not fit side
+// by side stands them one under another in the figure columns. Asked again whenever a text or
+// the screen's width changes.
+const form = byId('Form1');
+function fitFigures() {
+  const rows = new Map();
+  for (const label of form.querySelectorAll(':scope > span')) {
+    label.style.cssText = '';
+    const style = getComputedStyle(label);
+    const column = Number.parseInt(style.gridColumnStart, 10);
+    if (style.display !== 'none' && getComputedStyle(form).display === 'grid'
+        && Number.parseInt(style.gridColumnEnd, 10) === column + 1) {
+      label.style.whiteSpace = 'nowrap';
+      rows.set(style.gridRowStart, [...(rows.get(style.gridRowStart) ?? []), [label, column]]);
+    }
+  }
+  for (const labels of rows.values()) {
+    if (labels.some(([label]) => label.scrollWidth > label.clientWidth)) {
+      const first = Math.min(...labels.map(([, column]) => column));
+      for (const [label, column] of labels) {
+        label.style.gridColumn = `${first} / -1`;
+        label.style.alignSelf = 'start';
+        label.style.marginTop = `${(column - first) * Number.parseFloat(getComputedStyle(label).lineHeight)}px`;
+      }
+    }
+  }
+}
+addEventListener('resize', fitFigures);
+new MutationObserver(fitFigures).observe(form, { subtree: true, childList: true, characterData: true });
+document.fonts.ready.then(fitFigures);
+
 // A field entered by a tap or a click has its whole text selected, as one entered by Tab has, so
 // that what is typed replaces it; a drag that selects part of it keeps that part.
 for (const field of document.querySelectorAll('main input[type=text]')) {
@@ -100,13 +131,29 @@ for (const picture of document.querySelectorAll('main img')) {
   picture.addEventListener('error', empty);
 }
 
-load().then((module) => {
+// The page draws first: the module starts after the first frame, or at once where no frame
+// comes (a hidden tab).
+const firstFrame = new Promise((resolve) => {
+  if (document.visibilityState === 'hidden') {
+    resolve();
+  } else {
+    requestAnimationFrame(() => setTimeout(resolve));
+    document.addEventListener('visibilitychange', resolve, { once: true });
+  }
+});
+
+firstFrame.then(load).then((module) => {
   module._FormCreate();
   performance.mark('brivolt-ready');
   document.documentElement.dataset.ready = '';
   calculator = module;
   runWaiting();
 }).catch(fail);
+
+// A plan in the address, on opening or typed in later, is filled in and calculated; the module
+// keeps the address's plan in step with «Посчитать» and «Сброс».
+run((m) => m._OpenAddressPlan());
+window.addEventListener('hashchange', () => run((m) => m._OpenAddressPlan()));
 
 // Offline use needs a secure origin; elsewhere the page simply works online. The worker starts
 // once the page has loaded, so that it stores what the page fetched instead of competing with it.

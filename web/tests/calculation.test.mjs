@@ -4,19 +4,19 @@
 import { expect, test } from '@playwright/test';
 import { controls } from './page_files.mjs';
 import {
-  countEdits, expectTexts, levelEdits, openPage, press, prices, setField, text, texts, times,
-  totals,
+  aboutCaption, aboutLines, initialInputs, initialResults, lineMatches, results, selectorOrder,
+  shownAfter,
+} from './page_cases.mjs';
+import {
+  countEdits, expectTexts, levelEdits, openPage, press, prices, setField, text, texts,
 } from './page_helpers.mjs';
 import { selectorPrices, workedExamples } from './worked_examples.mjs';
 
-const results = [...totals, ...times.flat()];
-const initialInputs = () => ({ ...Object.fromEntries(countEdits.map((n) => [n, '0'])),
-  ...Object.fromEntries(levelEdits.map((n) => [n, '1'])) });
 const selector = (page, name) => page.locator(`#${name} input`);
 
 test('the page opens as the window does: initial texts, spearmen checked and focused', async ({ page }) => {
   await openPage(page);
-  await expectTexts(page, { ...initialInputs(), ...Object.fromEntries(results.map((n) => [n, '0'])) });
+  await expectTexts(page, { ...initialInputs(), ...initialResults() });
   await expect(selector(page, 'RB01')).toBeChecked();
   await expect(selector(page, 'RB01')).toBeFocused();
   expect(await texts(page, prices)).toEqual(['50', '30', '10', '1']);
@@ -33,10 +33,7 @@ test('every worked example, typed into the page', async ({ page }) => {
       await setField(page, name, value);
     }
     await press(page, 'Button1');
-    const shown = [...example.totals, ...example.times];
-    const expected = Object.fromEntries(results.map((name, i) => [name, shown[i]]));
-    expected.Kol11 = example.paladinAfter;
-    await test.step(example.name, () => expectTexts(page, expected));
+    await test.step(example.name, () => expectTexts(page, shownAfter(example)));
   }
 });
 
@@ -45,9 +42,7 @@ test('each selector shows its own price, in an order that catches swapped handle
   await setField(page, 'Kol01', '7');
   await press(page, 'Button1');
   const before = await texts(page, [...countEdits, ...levelEdits, ...results]);
-  const order = ['RB12', 'RB01', 'RB00', 'RB11', 'RB05', 'RB10', 'RB02', 'RB08', 'RB03', 'RB07',
-    'RB04', 'RB06', 'RB01', 'RB12'];
-  for (const name of order) {
+  for (const name of selectorOrder) {
     await press(page, name);
     await expect(selector(page, name)).toBeChecked();
     await test.step(name, () => expectTexts(page, Object.fromEntries(
@@ -66,7 +61,7 @@ test('reset from every field filled puts every input and result back, selection 
   await expect.poll(() => text(page, 'Cost1')).not.toBe('0');
   await press(page, 'RB11');
   await press(page, 'Button2');
-  await expectTexts(page, { ...initialInputs(), ...Object.fromEntries(results.map((n) => [n, '0'])),
+  await expectTexts(page, { ...initialInputs(), ...initialResults(),
     CostOne1: '20', CostOne2: '20', CostOne3: '40', PeopOne: '10' });
   await expect(selector(page, 'RB11')).toBeChecked();
 });
@@ -77,15 +72,12 @@ test('the about box: its texts, modal, OK gives the focus back to «?»', async 
   const about = page.locator('#About');
   await expect(about).toBeVisible();
   expect(await about.evaluate((dialog) => dialog.matches(':modal'))).toBe(true);
-  await expect(about.locator('h2')).toHaveText('О программе:');
+  await expect(about.locator('h2')).toHaveText(aboutCaption);
   const version = (await page.title()).split(' ')[1];
   const lines = await about.locator('p').allTextContents();
-  expect(lines).toHaveLength(7);
-  expect(lines[0]).toBe('Калькулятор армий Войны Племён.');
-  expect(lines[1]).toBe(`Версия ${version}`);
-  expect(lines.slice(4, 6)).toEqual(['Благодарность, необходимая на развитие',
-    'проекта и добавление новых фич,']);
-  expect(lines[6]).toMatch(/^можно отправлять сюда: [A-Za-z]\d{12}$/);
+  const expected = aboutLines(version);
+  expect(lines).toHaveLength(expected.length);
+  lines.forEach((line, i) => expect(lineMatches(line, expected[i]), `line ${i + 1}: ${line}`).toBe(true));
   // While the box is open, the window takes no input.
   expect(await page.locator('#Form1').evaluate((form) => {
     const box = document.getElementById('Button1').getBoundingClientRect();

@@ -3,6 +3,9 @@
 // column with nothing wider than the screen, large text and large targets.
 import { expect, test } from '@playwright/test';
 import { controls } from './page_files.mjs';
+import {
+  below44px, beyond, notSideBySide, outOfOrder, shownBoxes, targets, textsBelow16px,
+} from './layout_probes.mjs';
 import { openPage } from './page_helpers.mjs';
 
 const phone = () => test.info().project.use.isMobile;
@@ -75,11 +78,7 @@ test('on a phone: one column, nothing wider than the screen, every control reach
   const width = page.viewportSize().width;
   // Chromium widens the layout viewport to fit what is too wide, so compare with the screen.
   expect(await page.evaluate(() => document.documentElement.scrollWidth)).toBeLessThanOrEqual(width);
-  const overflowing = await page.evaluate((screenWidth) => [...document.querySelectorAll('body *')]
-    .filter((e) => e.getClientRects().length && e.closest('dialog, [hidden], .spoken') === null)
-    .filter((e) => { const b = e.getBoundingClientRect(); return b.left < 0 || b.right > screenWidth; })
-    .map((e) => e.id || e.tagName), width);
-  expect(overflowing).toEqual([]);
+  expect(beyond(await page.evaluate(shownBoxes, { selector: 'body *' }), width)).toEqual([]);
   for (const c of controls) {
     const element = page.locator(`#${c.name}`);
     await element.scrollIntoViewIfNeeded();
@@ -93,17 +92,8 @@ test('on a phone: one column, nothing wider than the screen, every control reach
 test('on a phone: text of 16 px at least, targets of 44 x 44 px, a numeric keypad', async ({ page }) => {
   test.skip(!phone(), 'the phone layout');
   await openPage(page);
-  const small = await page.evaluate(() => [...document.querySelectorAll('#Form1 *')]
-    .filter((e) => [...e.childNodes].some((n) => n.nodeType === Node.TEXT_NODE && n.textContent.trim())
-      || (e instanceof HTMLInputElement && e.type === 'text'))
-    .filter((e) => parseFloat(getComputedStyle(e).fontSize) < 16).map((e) => e.id || e.tagName));
-  expect(small).toEqual([]);
-  const targets = await page.evaluate(() => [...document.querySelectorAll(
-    '#Form1 > input, #Form1 > button, #Form1 > .selector')].map((e) => {
-    const box = e.getBoundingClientRect();
-    return [e.id, box.width >= 44 && box.height >= 44];
-  }).filter(([, large]) => !large));
-  expect(targets).toEqual([]);
+  expect(await page.evaluate(textsBelow16px)).toEqual([]);
+  expect(below44px(await page.evaluate(shownBoxes, { selector: targets }))).toEqual([]);
   // The keypad is a hint: the fields still take any text, with no filter and no limit.
   for (const c of controls.filter((entry) => entry.kind === 'edit')) {
     const field = page.locator(`#${c.name}`);
@@ -115,14 +105,7 @@ test('on a phone: text of 16 px at least, targets of 44 x 44 px, a numeric keypa
 test('the unit rows on a phone: picture, selector and count side by side', async ({ page }) => {
   test.skip(!phone(), 'the phone layout');
   await openPage(page);
-  const rows = [['Image1', 'RB01', 'Kol01'], ['Image9', 'RB00', 'Kol09'], ['Image17', 'Label3', 'Kaz']];
-  for (const names of rows) {
-    const shown = await Promise.all(names.map((n) => page.locator(`#${n}`).boundingBox()));
-    const middles = shown.map((b) => b.y + b.height / 2);
-    expect(Math.max(...middles) - Math.min(...middles), names.join()).toBeLessThan(4);
-    expect(shown[0].x < shown[1].x && shown[1].x < shown[2].x, names.join()).toBe(true);
-  }
-  const order = await Promise.all(['RB04', 'RB05', 'RB12', 'Kaz', 'CostOne1', 'TimeT3', 'Button1']
-    .map(async (n) => (await page.locator(`#${n}`).boundingBox()).y));
-  expect([...order].sort((a, b) => a - b)).toEqual(order);
+  const boxes = await page.evaluate(shownBoxes, { selector: '#Form1 > *' });
+  expect(notSideBySide(boxes)).toEqual([]);
+  expect(outOfOrder(boxes)).toEqual([]);
 });

@@ -2,14 +2,8 @@
 // What the page's tests do to the page: open it until the module has bound the controls, type
 // into a field by its control name, read the results.
 import { expect, test } from '@playwright/test';
-import { controls } from './page_files.mjs';
 
-export const countEdits = controls.filter((c) => /^Kol\d\d$/.test(c.name)).map((c) => c.name);
-export const levelEdits = ['Kaz', 'Kon', 'Mas'];
-export const totals = ['Cost1', 'Cost2', 'Cost3', 'PeopAll'];
-export const times = [['Time0', 'Time1', 'Time2', 'Time3'], ['TimeK0', 'TimeK1', 'TimeK2', 'TimeK3'],
-  ['TimeT0', 'TimeT1', 'TimeT2', 'TimeT3']];
-export const prices = ['CostOne1', 'CostOne2', 'CostOne3', 'PeopOne'];
+export { countEdits, levelEdits, prices, times, totals } from './page_cases.mjs';
 
 export async function openPage(page, path = '/') {
   await page.goto(path);
@@ -26,9 +20,20 @@ export async function texts(page, names) {
   }), names);
 }
 
-// Sets a field's text as a paste would: any text, spaces and all.
+// Sets a field's text as a paste would: any text, spaces and all. Firefox's fill types key by
+// key, too slow for a long text, so there a long text is put in as a paste puts it: the value,
+// then its input event.
 export async function setField(page, name, value) {
-  await page.locator(`#${name}`).fill(value);
+  const field = page.locator(`#${name}`);
+  if (test.info().project.use.browserName === 'firefox' && value.length > 1000) {
+    await field.evaluate((element, text) => {
+      element.focus();
+      element.value = text;
+      element.dispatchEvent(new InputEvent('input', { bubbles: true, inputType: 'insertFromPaste' }));
+    }, value);
+  } else {
+    await field.fill(value);
+  }
 }
 
 // A click, or on a touch screen a tap.

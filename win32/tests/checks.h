@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A few checks for the Windows tests, which have no test framework in the cross toolchain:
-// each failed check is printed, and the program's exit code counts them.
+// A few checks for the Windows tests: each failed check is printed, and either the program's
+// exit code counts them or a GoogleTest test fails on them (Passes).
 #pragma once
 
 #include <cstdio>
@@ -44,6 +44,14 @@ void Group(const char* name, Body body) {
     body();
     std::printf("%s %s\n", Failures() == before ? "ok  " : "FAIL", name);
     std::fflush(stdout);
+}
+
+// Runs the checks of `body`; true when none failed (each failure is printed as it happens).
+template <typename Body>
+bool Passes(Body body) {
+    const int before = Failures();
+    body();
+    return Failures() == before;
 }
 
 inline int ExitCode() {

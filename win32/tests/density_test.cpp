@@ -36,33 +36,10 @@ namespace {
 
 constexpr UINT Densities[] = {BRIVOLT_DENSITIES};  // from the build, which runs one test each
 constexpr int DesignedDpi = 96;
-constexpr wchar_t FormFace[] = L"MS Sans Serif";
 
 // Pixels at 96 dpi on a screen of `dpi`, rounded to the nearest (all table values are positive).
 int AtDensity(int pixels, UINT dpi) {
     return (pixels * static_cast<int>(dpi) + DesignedDpi / 2) / DesignedDpi;
-}
-
-// The character heights (cell height less internal leading) at which the face exists as drawn,
-// for a raster face: GDI draws other sizes at the nearest one it has.
-std::set<int> CharacterHeightsOfFace() {
-    std::set<int> heights;
-    LOGFONTW wanted{};
-    wanted.lfCharSet = DEFAULT_CHARSET;
-    wcscpy(wanted.lfFaceName, FormFace);
-    HDC dc = GetDC(nullptr);
-    EnumFontFamiliesExW(
-        dc, &wanted,
-        [](const LOGFONTW*, const TEXTMETRICW* metrics, DWORD type, LPARAM found) {
-            if ((type & RASTER_FONTTYPE) != 0) {
-                reinterpret_cast<std::set<int>*>(found)->insert(
-                    static_cast<int>(metrics->tmHeight - metrics->tmInternalLeading));
-            }
-            return 1;
-        },
-        reinterpret_cast<LPARAM>(&heights), 0);
-    ReleaseDC(nullptr, dc);
-    return heights;
 }
 
 struct TDrawn {
@@ -135,33 +112,47 @@ void CheckOpenedAt(const TRunningForm& running, UINT dpi) {
     Equal(client.bottom, AtDensity(form::DesignedClientArea.Height, dpi), "client height" + at);
 }
 
-// The font asked for at its point size for the density; each size and weight drawn once: the
-// face drawn is the one asked for, and so is its size wherever the face has it. Where it has
-// not, GDI draws the nearest size below or a whole multiple of one.
+// What stands in for the form's sizes on a denser screen: of the form face's strikes (13, 16
+// and 20 pixels, whose character heights are 11, 13 and 16), and whole multiples of them, the
+// one nearest the character height asked for, the smaller on a tie.
+struct TStandIn {
+    int Points;
+    UINT Dpi;
+    const char* Face;
+    int CharacterHeight;
+};
+constexpr TStandIn StandIns[] = {
+    {8, 96, "Brivolt Form 13", 11},   {12, 96, "Brivolt Form 20", 16},  // as drawn
+    {8, 120, "Brivolt Form 16", 13},  {8, 144, "Brivolt Form 20", 16},
+    {8, 192, "Brivolt Form 13", 22},   // 21 asked: the 13-pixel strike, each pixel 2 x 2
+    {12, 120, "Brivolt Form 13", 22},  // 20 asked: 22 is nearer than 16
+    {12, 144, "Brivolt Form 13", 22},  // 24 asked: 22 and 26 as near, the smaller
+    {12, 192, "Brivolt Form 20", 32},
+};
+
+// The font asked for is the stand-in for its point size at the density; each size and weight
+// drawn once: the face and the character height drawn are the ones asked for.
 void CheckFontAt(const form::TControlEntry& entry, HWND control, HFONT font, UINT dpi,
                  std::set<std::pair<int, bool>>& fontsSeen) {
-    static const std::set<int> faceHeights = CharacterHeightsOfFace();
     const std::string at = " at " + std::to_string(dpi) + " dpi";
     const std::string name = std::string(entry.Name) + at;
     const int points = entry.PointSize != 0 ? entry.PointSize : form::FormPointSize;
-    const int characterHeight = (points * static_cast<int>(dpi) + 36) / 72;
+    const auto* standIn = std::find_if(std::begin(StandIns), std::end(StandIns),
+                                       [&](auto& s) { return s.Points == points && s.Dpi == dpi; });
+    if (!Check(standIn != std::end(StandIns), name + ": a size of the table")) {
+        return;
+    }
     LOGFONTW asked{};
     GetObjectW(font, sizeof asked, &asked);
-    Equal(Utf8(asked.lfFaceName), "MS Sans Serif", name + " face");
-    Equal(-asked.lfHeight, characterHeight, name + " character height asked");
+    Equal(Utf8(asked.lfFaceName), standIn->Face, name + " face");
+    Equal(-asked.lfHeight, standIn->CharacterHeight, name + " character height asked");
     Equal(asked.lfWeight, entry.Bold ? FW_BOLD : FW_NORMAL, name + " weight");
     if (!fontsSeen.insert({points, entry.Bold}).second) {
         return;
     }
     const TDrawn drawn = DrawnFont(control, font);
-    Equal(drawn.Face, "MS Sans Serif", name + " face drawn");
-    if (faceHeights.contains(characterHeight)) {
-        Equal(drawn.CharacterHeight, characterHeight, name + " character height drawn");
-    } else if (drawn.CharacterHeight != characterHeight) {
-        std::printf("note: %d pt%s%s: MS Sans Serif has no %d px size here, drawn at %d px\n",
-                    points, entry.Bold ? " bold" : "", at.c_str(), characterHeight,
-                    drawn.CharacterHeight);
-    }
+    Equal(drawn.Face, standIn->Face, name + " face drawn");
+    Equal(drawn.CharacterHeight, standIn->CharacterHeight, name + " character height drawn");
 }
 
 // The one body for every density and either way of reaching it.

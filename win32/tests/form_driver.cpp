@@ -54,7 +54,8 @@ constexpr DWORD ThreadMilliseconds = 20000;
 
 }  // namespace
 
-TRunningForm::TRunningForm(std::optional<TPictures> shown) : pictures(std::move(shown)) {
+TRunningForm::TRunningForm(std::optional<TPictures> shown, std::optional<std::string> opened)
+    : pictures(std::move(shown)), plan(std::move(opened)) {
     ready = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     thread = CreateThread(nullptr, 0, &TRunningForm::Run, this, 0, &threadId);
     if (thread == nullptr || WaitForSingleObject(ready, ThreadMilliseconds) != WAIT_OBJECT_0 ||
@@ -90,6 +91,9 @@ DWORD WINAPI TRunningForm::Run(void* self) {
         TForm1 Form1(running->pictures ? *running->pictures : LoadPictures(),
                      std::make_unique<TRecordingScreenReader>(*running));
         running->form = Form1.Handle();
+        if (running->plan) {
+            Form1.OpenPlan(*running->plan);
+        }
         ShowWindow(Form1.Handle(), SW_SHOWNORMAL);
         UpdateWindow(Form1.Handle());
         SetEvent(running->ready);

@@ -29,8 +29,10 @@ struct TSpoken {
 // The window on its own thread, with its event loop, for as long as this object lives.
 class TRunningForm {
 public:
-    // The pictures the window shows: by default those the program stores.
-    explicit TRunningForm(std::optional<TPictures> pictures = std::nullopt);
+    // The pictures the window shows: by default those the program stores. With a plan, the
+    // window opens it before it is shown, as the program does with --plan.
+    explicit TRunningForm(std::optional<TPictures> pictures = std::nullopt,
+                          std::optional<std::string> plan = std::nullopt);
     // Closes the window and waits for its thread; a thread that does not end stops the whole
     // test program, so nothing it still writes can outlive this object.
     ~TRunningForm();
@@ -47,6 +49,7 @@ private:
     static DWORD WINAPI Run(void* self);
 
     std::optional<TPictures> pictures;
+    std::optional<std::string> plan;
     HANDLE ready{};
     HANDLE thread{};
     DWORD threadId = 0;

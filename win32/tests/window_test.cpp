@@ -4,6 +4,7 @@
 // BM_CLICK, presses keys by posting them, and reads the controls back with WM_GETTEXT.
 #include <windows.h>
 
+#include <gtest/gtest.h>
 #include <objbase.h>
 #include <oleacc.h>
 
@@ -28,6 +29,7 @@
 #include "win32/pictures.h"
 #include "win32/resource_ids.h"
 #include "win32/tests/checks.h"
+#include "win32/tests/gtest_main.h"
 #include "win32/tests/form_driver.h"
 #include "win32/tests/wic_decoder.h"
 #include "win32/text.h"
@@ -295,16 +297,20 @@ void CheckPainted(const TRunningForm& running, const form::TControlEntry& entry)
     HFONT font = fonts.Font(entry.PointSize, entry.Bold);
     LOGFONTW logFont{};
     GetObjectW(font, sizeof logFont, &logFont);
-    Equal(Utf8(logFont.lfFaceName), "MS Sans Serif", name + " face");
     const int points = entry.PointSize != 0 ? entry.PointSize : form::FormPointSize;
+    // The form's face, carried by the program: 8 points at 96 dpi is its 13-pixel strike, 12
+    // points its 20-pixel one.
+    Equal(Utf8(logFont.lfFaceName), points < 12 ? "Brivolt Form 13" : "Brivolt Form 20",
+          name + " face");
     Equal(logFont.lfHeight, -MulDiv(points, 96, 72), name + " character height");
     Equal(logFont.lfWeight, entry.Bold ? FW_BOLD : FW_NORMAL, name + " weight");
     Equal(static_cast<int>(logFont.lfCharSet), RUSSIAN_CHARSET, name + " character set");
     const int width = FormTextWidth(running, Utf16(described.Name), font);
     Equal(rect.right - rect.left, width, name + " width of its text");
     // In the form's own font a label that shows its designed text is as wide as designed, so
-    // the time captions end before the days column. (Wine has no bold MS Sans Serif: it
-    // emboldens the regular face, and its bold title comes out a pixel narrower.)
+    // the time captions end before the days column. (The bold title was drawn where the system
+    // emboldened the regular face and counted a pixel of overhang; a face bold of itself has
+    // none, and the title comes out a pixel narrower.)
     if (!entry.Bold && !price) {
         Equal(width, entry.Rect.Width, name + " as wide as designed");
     }
@@ -560,7 +566,7 @@ void PictureNotWhole() {
 }
 
 // The dialog manager's keyboard handling: Tab through the designed order, the arrow keys
-// move the check, Enter does nothing.
+// move the check, Enter presses a focused push button and does nothing elsewhere.
 void Keyboard() {
     TRunningForm running;
     SetForegroundWindow(running.Handle());
@@ -588,13 +594,17 @@ void Keyboard() {
     Check(Checked(running, "RB02"), "and checks it");
     Equal(Joined(Texts(running, form::PriceLabels)), "30 30 70 1", "showing its price");
     Check(Press(running, VK_TAB, "Button1"), "Tab leaves the group");
-    Press(running, VK_RETURN, "Button1");  // on "Посчитать"
     Check(Press(running, VK_TAB, "Kol01"), "Tab after the button");
-    Equal(Text(running, "Cost1"), "0", "Enter on a button runs nothing");
     Press(running, VK_RETURN, "Kol01");
     Check(Press(running, VK_TAB, "Kol02"), "Tab after the edit");
     Equal(Text(running, "Cost1"), "0", "Enter in an edit runs nothing");
     Equal(Text(running, "Kol01"), "123", "and leaves the text alone");
+    // Enter on the focused "Посчитать" presses it, as Space does: 123 spearmen at 50 wood.
+    Send(running.Handle(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Control(running, "Button1")),
+         TRUE);
+    Press(running, VK_RETURN, "Button1");
+    Check(WaitFor([&] { return Text(running, "Cost1") == "6150"; }, 2000),
+          "Enter on the focused button presses it");
 }
 
 void ClosingEndsTheLoopWithZero() {
@@ -788,28 +798,22 @@ void ScreenReader() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::printf("usage: window_test PICTURE_FOLDER\n");
-        return 2;
-    }
-    const std::wstring pictureFolder = Utf16(argv[1]);
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);  // for the second decoder
-    Group("start state", StartState);
-    Group("icons", Icons);
-    Group("layout from the shared table", Layout);
-    Group("worked examples", WorkedExamples);
-    Group("paladin rewrite", PaladinRewrite);
-    Group("selector prices", SelectorPrices);
-    Group("reset after a full army", ResetAfterAFullArmy);
-    Group("about box", AboutBox);
-    Group("pictures", [&] { Pictures(pictureFolder); });
-    Group("a picture that is not whole", PictureNotWhole);
-    Group("keyboard", Keyboard);
-    Group("label colours", LabelColours);
-    Group("scrolling", Scrolling);
-    Group("screen reader", ScreenReader);
-    Group("closing", ClosingEndsTheLoopWithZero);
-    CoUninitialize();
-    return checks::ExitCode();
-}
+// Each group of checks is a test of its own, run alone by its ctest entry.
+#define BRIVOLT_WINDOW_TEST(name, body) \
+    TEST(Window, name) { EXPECT_TRUE(checks::Passes(body)); }
+BRIVOLT_WINDOW_TEST(StartState, StartState)
+BRIVOLT_WINDOW_TEST(Icons, Icons)
+BRIVOLT_WINDOW_TEST(Layout, Layout)
+BRIVOLT_WINDOW_TEST(WorkedExamples, WorkedExamples)
+BRIVOLT_WINDOW_TEST(PaladinRewrite, PaladinRewrite)
+BRIVOLT_WINDOW_TEST(SelectorPrices, SelectorPrices)
+BRIVOLT_WINDOW_TEST(ResetAfterAFullArmy, ResetAfterAFullArmy)
+BRIVOLT_WINDOW_TEST(AboutBox, AboutBox)
+BRIVOLT_WINDOW_TEST(Pictures, [] { Pictures(PictureFolder()); })
+BRIVOLT_WINDOW_TEST(PictureNotWhole, PictureNotWhole)
+BRIVOLT_WINDOW_TEST(Keyboard, Keyboard)
+BRIVOLT_WINDOW_TEST(LabelColours, LabelColours)
+BRIVOLT_WINDOW_TEST(Scrolling, Scrolling)
+BRIVOLT_WINDOW_TEST(ScreenReader, ScreenReader)
+BRIVOLT_WINDOW_TEST(Closing, ClosingEndsTheLoopWithZero)
+#undef BRIVOLT_WINDOW_TEST

@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Times a first visit on a slow phone: Pixel 7, 150 ms latency, 1.6 Mbit/s down, 750 kbit/s up,
+// the CPU slowed four times. Each round visits the bare page, the page's floor (its document
+// alone) and the page with its service worker blocked, then the page once more through its
+// worker, in that order, each in a fresh browser profile; the figures are medians, as ratios to
+// the floor's first paint. A benchmark, not a test: it prints figures and the goals beside them.
+// Usage: node phone_benchmark.mjs PAGE_URL FLOOR_URL BARE_URL ROUNDS
+import { chromium, devices } from '@playwright/test';
+
+const [pageUrl, floorUrl, bareUrl] = process.argv.slice(2, 5);
+const rounds = Number(process.argv[5] || 11);
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const phone = { latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 };
+
+async function slowDown(context, page) {
+  const session = await context.newCDPSession(page);
+  await session.send('Network.enable');
+  await session.send('Network.emulateNetworkConditions', { offline: false, ...phone });
+  await session.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+}
+
+// First paint, ready to calculate (the page's own mark) and the load event, from navigation start.
+async function measure(page, url, calculator) {
+  await page.goto(url, { waitUntil: 'load' });
+  if (calculator) {
+    await page.locator('html[data-ready]').waitFor({ state: 'attached' });
+  }
+  return page.evaluate(async () => {
+    const entry = (name) => performance.getEntriesByName(name)[0];
+    while (!entry('first-contentful-paint')) {
+      await new Promise((resolve) => requestAnimationFrame(resolve));
+    }
+    const ready = entry('brivolt-ready');
+    return { paint: entry('first-contentful-paint').startTime, ready: ready ? ready.startTime : NaN,
+      load: performance.getEntriesByType('navigation')[0].loadEventStart,
+      requests: performance.getEntriesByType('resource').filter((r) => r.transferSize > 0).length };
+  });
+}
+
+async function visit(browser, url, { calculator = false, throughWorker = false } = {}) {
+  const context = await browser.newContext({ ...devices['Pixel 7'], serviceWorkers: throughWorker ? 'allow' : 'block' });
+  try {
+    const page = await context.newPage();
+    if (throughWorker) {
+      await page.goto(url, { waitUntil: 'load' });
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    }
+    await slowDown(context, page);
+    return await measure(page, url, calculator);
+  } finally {
+    await context.close();
+  }
+}
+
+const browser = await chromium.launch({ executablePath: process.env.CHROME_PATH || '/usr/bin/chromium' });
+const runs = { bare: [], floor: [], first: [], repeat: [] };
+for (let round = 0; round < rounds; round++) {
+  runs.bare.push(await visit(browser, bareUrl));
+  runs.floor.push(await visit(browser, floorUrl));
+  runs.first.push(await visit(browser, pageUrl, { calculator: true }));
+  runs.repeat.push(await visit(browser, pageUrl, { calculator: true, throughWorker: true }));
+}
+await browser.close();
+
+const floor = median(runs.floor.map((t) => t.paint));
+const ms = (value) => `${value.toFixed(0)} ms`;
+const ratio = (value) => (value / floor).toFixed(2);
+const byRound = (name, key) => runs[name].map((t, i) => (t[key] / runs.floor[i].paint).toFixed(2)).join(' ');
+const goal = (value, limit) => `${ratio(value)} (goal at most ${limit}${value / floor <= limit ? ', met' : ', NOT met'})`;
+console.log(`rounds: ${rounds}; Pixel 7, ${phone.latency} ms latency, 1.6 Mbit/s down, 750 kbit/s up, CPU x4`);
+console.log(`floor's first paint: ${ms(floor)}; the bare page's: ${ms(median(runs.bare.map((t) => t.paint)))}, `
+  + `${ratio(median(runs.bare.map((t) => t.paint)))} x the floor's`);
+for (const [name, title] of [['first', 'first visit'], ['repeat', 'repeat visit, through the worker']]) {
+  const paint = median(runs[name].map((t) => t.paint));
+  const ready = median(runs[name].map((t) => t.ready));
+  const load = median(runs[name].map((t) => t.load));
+  console.log(`${title}: first paint ${ms(paint)} = ${goal(paint, 1.05)}; ready ${ms(ready)} = ${goal(ready, 1.5)}; `
+    + `load ${ms(load)} = ${ratio(load)}; files from the network ${median(runs[name].map((t) => t.requests))}`);
+  console.log(`  by round, first paint / floor's: ${byRound(name, 'paint')}`);
+  console.log(`  by round, ready / floor's first paint: ${byRound(name, 'ready')}`);
+}

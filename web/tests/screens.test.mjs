@@ -1,0 +1,205 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every screen and theme: a tap that enters a field selects its text; phones, phones held
+// sideways and tablets get large text and large targets; a figure is never broken or covered;
+// the window's own colours in every engine, and its lines, boxes and focus visible in a
+// high-contrast theme.
+import { expect, test } from '@playwright/test';
+import { controls } from './page_files.mjs';
+import { expectTexts, openPage, press, setField, times, totals } from './page_helpers.mjs';
+
+const figures = [...totals, ...times.flat()];
+const longest = '-9223372036854775808';
+
+// A context of its own, for a screen the project does not emulate.
+async function openOn(browser, options) {
+  const context = await browser.newContext({ ...options, serviceWorkers: 'block' });
+  const page = await context.newPage();
+  await openPage(page);
+  await page.evaluate(() => document.fonts.ready);
+  return page;
+}
+
+test('a tap or a click that enters a field selects its whole text, so typing replaces it', async ({ page }) => {
+  await openPage(page);
+  await setField(page, 'Kol01', '2');
+  await page.locator('#Button1').focus();
+  // Tapped near its right edge, where the caret would go after the "1".
+  const field = page.locator('#Kaz');
+  const box = await field.boundingBox();
+  const spot = { position: { x: box.width - 4, y: box.height / 2 } };
+  await (test.info().project.use.hasTouch ? field.tap(spot) : field.click(spot));
+  await expect(field).toBeFocused();
+  await page.keyboard.type('5');
+  await expect(field).toHaveValue('5');
+  // Once in the field, a tap places the caret as usual.
+  const start = { position: { x: 2, y: box.height / 2 } };
+  await (test.info().project.use.hasTouch ? field.tap(start) : field.click(start));
+  expect(await field.evaluate((e) => [e.selectionStart, e.selectionEnd])).toEqual([0, 0]);
+  await press(page, 'Button1');
+  await expectTexts(page, { Time0: '0', Time1: '0', Time2: '8', Time3: '6' });
+});
+
+const coarseScreens = [
+  ['a phone held sideways', { viewport: { width: 844, height: 390 }, isMobile: true, hasTouch: true, deviceScaleFactor: 3 }],
+  ['a tablet', { viewport: { width: 768, height: 1024 }, isMobile: true, hasTouch: true, deviceScaleFactor: 2 }],
+];
+for (const [what, options] of coarseScreens) {
+  test(`on ${what}: text of 16 px at least and targets of 44 x 44 px`, async ({ browser, browserName }) => {
+    test.skip(browserName !== 'chromium' || test.info().project.use.isMobile, 'emulated in Chromium, once');
+    const page = await openOn(browser, options);
+    expect(await page.evaluate(() => matchMedia('(pointer: coarse)').matches)).toBe(true);
+    const small = await page.evaluate(() => [...document.querySelectorAll('#Form1 *')]
+      .filter((e) => [...e.childNodes].some((n) => n.nodeType === Node.TEXT_NODE && n.textContent.trim())
+        || (e instanceof HTMLInputElement && e.type === 'text'))
+      .filter((e) => parseFloat(getComputedStyle(e).fontSize) < 16).map((e) => e.id || e.tagName));
+    expect(small).toEqual([]);
+    const targets = await page.evaluate(() => [...document.querySelectorAll(
+      '#Form1 > input, #Form1 > button, #Form1 > .selector, #Form1 input[type=radio]')].map((e) => {
+      const box = (e.closest('.selector') ?? e).getBoundingClientRect();
+      return [e.id || e.value, box.width >= 44 && box.height >= 44];
+    }).filter(([, large]) => !large));
+    expect(targets).toEqual([]);
+    await page.context().close();
+  });
+}
+
+// Whether any figure is broken over lines, cut, off the screen or covered by another control.
+const brokenFigures = (page, names) => page.evaluate((ids) => {
+  const form = document.getElementById('Form1');
+  const boxes = [...form.children].filter((e) => e.getClientRects().length)
+    .map((e) => [e.id, e.getBoundingClientRect()]);
+  const meets = (a, b) => a.left < b.right - 0.5 && b.left < a.right - 0.5
+    && a.top < b.bottom - 0.5 && b.top < a.bottom - 0.5;
+  return ids.flatMap((id) => {
+    const element = document.getElementById(id);
+    const box = element.getBoundingClientRect();
+    const range = document.createRange();
+    range.selectNodeContents(element);
+    const lines = new Set([...range.getClientRects()].map((r) => Math.round(r.top))).size;
+    const faults = [];
+    if (lines !== 1) faults.push(`${id} on ${lines} lines`);
+    if (element.scrollWidth > element.clientWidth + 1) faults.push(`${id} cut`);
+    if (box.left < 0 || box.right > document.documentElement.clientWidth) faults.push(`${id} off the screen`);
+    for (const [other, otherBox] of boxes) {
+      if (other !== id && meets(box, otherBox)) faults.push(`${id} meets ${other}`);
+    }
+    return faults;
+  });
+}, names);
+
+for (const width of [320, 360, 390, 480, 600]) {
+  test(`at ${width} px wide no figure is broken or covered, the longest included`, async ({ browser, browserName }) => {
+    test.skip(browserName !== 'chromium' || test.info().project.use.isMobile, 'emulated in Chromium, once');
+    const page = await openOn(browser, { viewport: { width, height: 800 }, isMobile: true, hasTouch: true });
+    // The largest figures the calculation gives: every count at the 32-bit limits.
+    for (const name of controls.filter((c) => /^Kol\d\d$/.test(c.name)).map((c) => c.name)) {
+      await setField(page, name, name === 'Kol12' ? '-2147483648' : '2147483647');
+    }
+    await press(page, 'Button1');
+    await expect(page.locator('#Cost2')).toHaveText(/^-?\d{12,}$/);
+    expect(await brokenFigures(page, figures)).toEqual([]);
+    // And twenty characters in every figure at once.
+    await page.evaluate(([ids, text]) => ids.forEach((id) => {
+      document.getElementById(id).textContent = text;
+    }), [figures, longest]);
+    await expect.poll(() => brokenFigures(page, figures)).toEqual([]);
+    expect(await page.evaluate(() => document.documentElement.scrollWidth)).toBeLessThanOrEqual(width);
+    // Back to short figures, back side by side.
+    await press(page, 'Button2');
+    await expect.poll(() => page.evaluate(() => new Set(['Cost1', 'Cost2', 'Cost3', 'PeopAll']
+      .map((id) => Math.round(document.getElementById(id).getBoundingClientRect().top))).size)).toBe(1);
+    await page.context().close();
+  });
+}
+
+test('on a phone there is room below the last row of buttons', async ({ page }) => {
+  test.skip(!test.info().project.use.isMobile, 'the phone layout');
+  await openPage(page);
+  const [form, lowest] = await page.evaluate(() => [
+    document.getElementById('Form1').getBoundingClientRect().bottom,
+    Math.max(...[...document.querySelectorAll('#Form1 > *')].map((e) => e.getBoundingClientRect().bottom))]);
+  expect(form - lowest).toBeGreaterThanOrEqual(12);
+});
+
+test('at exactly the designed client area, 656 x 509, nothing scrolls', async ({ browser, browserName }) => {
+  test.skip(test.info().project.use.isMobile, 'a desktop window');
+  const page = await openOn(browser, { viewport: { width: 656, height: 509 } });
+  expect(await page.evaluate(() => [document.documentElement.scrollWidth,
+    document.documentElement.scrollHeight])).toEqual([656, 509]);
+  await page.context().close();
+  expect(browserName).toBeTruthy();
+});
+
+test('the resource pictures stand over their figures', async ({ page }) => {
+  await openPage(page);
+  const columns = [['Image13', 'CostOne1', 'Cost1'], ['Image14', 'CostOne2', 'Cost2'],
+    ['Image15', 'CostOne3', 'Cost3'], ['Image16', 'PeopOne', 'PeopAll']];
+  for (const names of columns) {
+    const lefts = await Promise.all(names.map(async (n) => (await page.locator(`#${n}`).boundingBox()).x));
+    expect(Math.max(...lefts) - Math.min(...lefts), names.join()).toBeLessThanOrEqual(1);
+  }
+});
+
+// WCAG's contrast ratio of two computed colours.
+function contrast(a, b) {
+  const luminance = (colour) => {
+    const [r, g, bl] = colour.match(/[\d.]+/g).slice(0, 3).map((v) => {
+      const c = Number(v) / 255;
+      return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+    });
+    return 0.2126 * r + 0.7152 * g + 0.0722 * bl;
+  };
+  const [hi, lo] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+  return (hi + 0.05) / (lo + 0.05);
+}
+
+test('the heading\'s band is the form\'s own colour, not an engine\'s', async ({ page }) => {
+  await openPage(page);
+  const [bands, form] = await page.evaluate(() => [
+    [...document.querySelectorAll('#Form1 > .filled')].map((e) => getComputedStyle(e).backgroundColor),
+    getComputedStyle(document.getElementById('Form1')).backgroundColor]);
+  expect(bands.length).toBeGreaterThan(0);
+  expect(new Set(bands)).toEqual(new Set([form]));
+});
+
+const themes = [
+  ['a light high-contrast theme', { forcedColors: 'active', colorScheme: 'light' }],
+  ['a dark high-contrast theme', { forcedColors: 'active', colorScheme: 'dark' }],
+  ['more contrast asked for', { contrast: 'more' }],
+];
+for (const [what, options] of themes) {
+  test(`in ${what} the lines, the boxes and the focus are seen`, async ({ browser }) => {
+    test.skip(test.info().project.use.isMobile, 'the desktop layout');
+    const page = await openOn(browser, { viewport: { width: 1024, height: 768 }, ...options });
+    const seen = await page.evaluate(() => {
+      const colour = (e, property) => getComputedStyle(e)[property];
+      const back = colour(document.getElementById('Form1'), 'backgroundColor');
+      const lines = [...document.querySelectorAll('#Form1 > .line')]
+        .map((e) => [e.id, colour(e, 'backgroundColor'), back]);
+      const boxes = [...document.querySelectorAll('#Form1 > input, #Form1 > button')]
+        .map((e) => [e.id, colour(e, 'borderTopColor'), back]);
+      return { lines, boxes };
+    });
+    expect(seen.lines.length).toBeGreaterThan(0);
+    for (const [name, line, back] of [...seen.lines, ...seen.boxes]) {
+      expect(contrast(line, back), `${name}: ${line} on ${back}`).toBeGreaterThanOrEqual(3);
+    }
+    // The focus by keyboard, on a button and on an edit.
+    await page.locator('#Kol01').focus();
+    for (const name of ['Kol02', 'Button1']) {
+      await page.locator(`#${name}`).focus();
+      await page.keyboard.press('Shift+Tab');
+      await page.keyboard.press('Tab');
+      await expect(page.locator(`#${name}`)).toBeFocused();
+      const [style, width, ring, back] = await page.locator(`#${name}`).evaluate((e) => [
+        getComputedStyle(e).outlineStyle, parseFloat(getComputedStyle(e).outlineWidth),
+        getComputedStyle(e).outlineColor, getComputedStyle(document.getElementById('Form1')).backgroundColor]);
+      expect(style, name).not.toBe('none');
+      expect(width, name).toBeGreaterThanOrEqual(1);
+      if (style !== 'auto') {
+        expect(contrast(ring, back), `${name}: ${ring} on ${back}`).toBeGreaterThanOrEqual(3);
+      }
+    }
+    await page.context().close();
+  });
+}
