@@ -3,7 +3,8 @@
 # Builds the Windows program and runs its tests under wine64 on a private X server, in a fresh
 # wine prefix in a temporary folder: the window driven by messages, the window at 120, 144 and
 # 192 dpi, one real start, the digest of the program's model, and the zip, installer and
-# uninstaller. Arguments go to ctest: windows-test.sh -R win32.window.Window.Pictures runs that group alone.
+# uninstaller. Arguments go to ctest: windows-test.sh -R win32.window.Window.Pictures runs
+# that group alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
