@@ -8,6 +8,17 @@
 #include "form_faces.h"  // generated: the faces in the program's resources
 #include "win32/private_fonts.h"
 
+namespace {
+
+// The face and the character height, in pixels, that stand in for `points` at `dpi`: of the
+// strikes of that weight, and whole multiples of them, the one nearest the character height
+// asked for, the smaller on a tie; so a strike is always drawn pixel for pixel or with each pixel
+// a whole block, never smeared.
+struct TFaceChoice {
+    const TFormFace* Face;
+    int CharacterHeight;
+};
+
 TFaceChoice ChooseFace(int points, bool bold, UINT dpi) {
     const int wanted = MulDiv(points, static_cast<int>(dpi), 72);
     TFaceChoice best{nullptr, 0};
@@ -27,6 +38,8 @@ TFaceChoice ChooseFace(int points, bool bold, UINT dpi) {
     }
     return best;
 }
+
+}  // namespace
 
 HFONT TFormFonts::Font(int pointSize, bool bold) {
     const int points = pointSize != 0 ? pointSize : form::FormPointSize;

@@ -11,8 +11,6 @@
 
 #include "win32/gdi.h"
 
-struct TFormFace;
-
 class TFormFonts {
 public:
     explicit TFormFonts(UINT dpi) : dpi(dpi) {}
@@ -23,13 +21,3 @@ private:
     UINT dpi;
     std::map<std::pair<int, bool>, TGdiObject> fonts;
 };
-
-// The face and the character height, in pixels, that stand in for `points` at `dpi`: of the
-// strikes of that weight, and whole multiples of them, the one nearest the character height
-// asked for, the smaller on a tie; so a strike is always drawn pixel for pixel or with each pixel
-// a whole block, never smeared.
-struct TFaceChoice {
-    const TFormFace* Face;
-    int CharacterHeight;
-};
-TFaceChoice ChooseFace(int points, bool bold, UINT dpi);

@@ -3,7 +3,8 @@
 # changed under the same version, and compares the service worker's cache names: the same files
 # keep the name (visitors keep their copy), changed ones get a new one (or offline visitors stay
 # on the old files until the version number changes).
-# Run as a script with ASSEMBLE, PAGE, STATIC, MODULE, VERSION, PYTHON and WORK.
+# Run as a script with ASSEMBLE, PAGE, PAGE_LIST, STATIC, MODULE, VERSION, PYTHON, APP, UNSTORED
+# and WORK.
 cmake_minimum_required(VERSION 3.25)
 
 # The cache name of the site built from copies of the inputs, with `change` (a file under the
@@ -17,15 +18,21 @@ function(cache_name change result)
   if(change)
     file(APPEND ${work}/${change} " ")
   endif()
+  # The build's list of the page's files, in the copy.
+  file(READ ${PAGE_LIST} files)
+  string(REPLACE "${PAGE}/" "${work}/page/" files "${files}")
+  file(WRITE ${work}/page_list.txt "${files}")
   execute_process(COMMAND ${CMAKE_COMMAND} -DSITE=${work}/site -DPAGE=${work}/page
-                          -DSTATIC=${work}/web -DMODULE=${MODULE} -DVERSION=${VERSION}
-                          -DZIP=${work}/site.zip -DPYTHON=${PYTHON} -P ${ASSEMBLE}
+                          -DPAGE_LIST=${work}/page_list.txt -DSTATIC=${work}/web
+                          -DMODULE=${MODULE} -DVERSION=${VERSION} -DZIP=${work}/site.zip
+                          -DPYTHON=${PYTHON} -DAPP=${APP} "-DUNSTORED=${UNSTORED}"
+                          -P ${ASSEMBLE}
                   RESULT_VARIABLE built)
   if(NOT built EQUAL 0)
     message(FATAL_ERROR "FAIL: the site could not be built again")
   endif()
   file(STRINGS ${work}/site/sw.js line REGEX "^const CACHE = ")
-  if(NOT line MATCHES "^const CACHE = '([^']+)'")
+  if(NOT line MATCHES "^const CACHE = `\\$\\{OWN\\}([^`]+)`")
     message(FATAL_ERROR "FAIL: no cache name in sw.js: ${line}")
   endif()
   set(${result} ${CMAKE_MATCH_1} PARENT_SCOPE)

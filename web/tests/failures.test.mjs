@@ -24,12 +24,12 @@ async function expectFailureShown(page) {
 
 // Each: what goes wrong, and how the test makes it go wrong before the page opens.
 const failures = [
-  ['the module served as a file of unknown type', (page) => page.route('**/brivolt.js', async (route) =>
+  ['the module served as a file of unknown type', (page) => page.route('**/brivolt.js*', async (route) =>
     route.fulfill({ response: await route.fetch(), headers: { 'content-type': 'application/octet-stream' } }))],
-  ['the module\'s request blocked', (page) => page.route('**/brivolt.js', (route) => route.abort('blockedbyclient'))],
-  ['the WebAssembly file missing', (page) => page.route('**/brivolt.wasm', (route) =>
+  ['the module\'s request blocked', (page) => page.route('**/brivolt.js*', (route) => route.abort('blockedbyclient'))],
+  ['the WebAssembly file missing', (page) => page.route('**/brivolt.wasm*', (route) =>
     route.fulfill({ status: 404, body: 'not found' }))],
-  ['the WebAssembly file damaged', (page) => page.route('**/brivolt.wasm', (route) =>
+  ['the WebAssembly file damaged', (page) => page.route('**/brivolt.wasm*', (route) =>
     route.fulfill({ contentType: 'application/wasm', body: 'not a module' }))],
   ['no WebAssembly in the browser', (page) => page.addInitScript(() => { delete globalThis.WebAssembly; })],
 ];
@@ -61,7 +61,7 @@ test('WebAssembly switched off in Chromium itself: the page says so', async ({ b
 test('a command pressed before the module fails is not run, and the notice comes', async ({ page }) => {
   let release;
   const held = new Promise((resolve) => { release = resolve; });
-  await page.route('**/brivolt.wasm', async (route) => { await held; await route.abort(); });
+  await page.route('**/brivolt.wasm*', async (route) => { await held; await route.abort(); });
   await page.goto('/');
   await setField(page, 'Kol01', '100');
   await press(page, 'Button1');

@@ -74,6 +74,8 @@ test('a label whose text grows grows to the right, from its left edge', async ({
 
 test('on a phone: one column, nothing wider than the screen, every control reachable', async ({ page }) => {
   test.skip(!phone(), 'the phone layout');
+  // Firefox's driver takes about a second a control to scroll it into view on a busy machine.
+  test.slow(test.info().project.use.browserName === 'firefox', 'Firefox scrolls control by control slowly');
   await openPage(page);
   const width = page.viewportSize().width;
   // Chromium widens the layout viewport to fit what is too wide, so compare with the screen.

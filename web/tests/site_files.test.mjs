@@ -66,7 +66,8 @@ test('the manifest installs the page, from whatever folder it is put in, as a pr
   expect(manifest.display).toBe('standalone');
   expect(manifest.lang).toBe('ru');
   const html = siteFile('index.html').toString('utf8');
-  expect(html).toContain('<link rel="manifest" href="manifest.webmanifest">');
+  // Its address may carry a digest of its contents; the file is the same.
+  expect(html).toMatch(/<link rel="manifest" href="manifest\.webmanifest(\?v=[0-9a-f]+)?">/);
   // Every icon is as large as the manifest says it is.
   await page.setContent('<!DOCTYPE html><title>icons</title>');
   expect(manifest.icons.length).toBeGreaterThan(0);
@@ -74,7 +75,7 @@ test('the manifest installs the page, from whatever folder it is put in, as a pr
   expect(manifest.icons.map((icon, i) => [icon.src, `${shown[i].width}x${shown[i].height}`]))
     .toEqual(manifest.icons.map((icon) => [icon.src, icon.sizes]));
   const touch = html.match(/<link rel="apple-touch-icon" href="([^"]+)">/);
-  const [apple] = await decoded(page, [dataUrl('image/png', siteFile(touch[1]))], false);
+  const [apple] = await decoded(page, [dataUrl('image/png', siteFile(touch[1].split('?')[0]))], false);
   expect([apple.width, apple.height]).toEqual([192, 192]);
 });
 
