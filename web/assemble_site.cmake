@@ -1,15 +1,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Puts the static site together and zips it. Run as a script with SITE, PAGE (the generated
-# files, with site_files.txt naming those the site takes, one a line), STATIC (the web folder),
-# MODULE (the built module), VERSION, ZIP, PYTHON, APP (the program's name, which
+# files' folder), PAGE_LIST (the generated files the site takes, one a line), STATIC (the web
+# folder), MODULE (the built module), VERSION, ZIP, PYTHON, APP (the program's name, which
 # names its caches) and UNSTORED (files the service worker does not store).
 cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE})
-file(STRINGS ${PAGE}/site_files.txt names)
-list(FILTER names EXCLUDE REGEX "^(style\\.css|controls\\.json)$")
-list(TRANSFORM names PREPEND ${PAGE}/ OUTPUT_VARIABLE generated_files)
+file(STRINGS ${PAGE_LIST} generated_files)
+list(FILTER generated_files EXCLUDE REGEX "/style\\.css$|/controls\\.json$")
 file(COPY ${generated_files} DESTINATION ${SITE})
 get_filename_component(module_dir ${MODULE} DIRECTORY)
 get_filename_component(module_name ${MODULE} NAME_WE)
