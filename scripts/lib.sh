@@ -4,6 +4,9 @@
 # the system picks, and the pinned npm tools.
 #   source scripts/lib.sh
 
+[[ -z ${scripts_lib_loaded:-} ]] || return 0  # once, so a second source keeps the clean-ups
+scripts_lib_loaded=1
+
 # Stops the script with a message that names it.
 die() {
   echo "${0##*/}: $*" >&2

@@ -11,6 +11,8 @@
 # script exits.
 #        ORCA_LOG=FILE keeps Orca's whole debug log there.
 
+source scripts/lib.sh
+
 scratch=$(mktemp -d)
 pids=()
 log=$scratch/orca.log
@@ -23,7 +25,7 @@ screen_reader_cleanup() {
   [[ -f $scratch/bus.pid ]] && kill "$(cat "$scratch/bus.pid")" 2>/dev/null || true
   rm -rf "$scratch"
 }
-trap screen_reader_cleanup EXIT
+on_exit screen_reader_cleanup
 
 screen_reader_display() {
   export HOME=$scratch XDG_RUNTIME_DIR=$scratch/run XDG_CONFIG_HOME=$scratch/config

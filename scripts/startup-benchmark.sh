@@ -5,6 +5,7 @@
 # Usage: scripts/startup-benchmark.sh [RUNS]   (default 21)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib.sh
 runs="${1:-21}"
 
 bash scripts/deps.sh run window-tests benchmarks
@@ -13,8 +14,7 @@ cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRIVOLT_BUILD_TE
 cmake --build build/bench --target brivolt bare_window startup_probe army_benchmark
 
 # The window is found by its caption, taken from the header the build generated.
-caption=$(sed -n 's/.*FormCaption = "\(.*\)";.*/\1/p' build/bench/form/generated/program_version.h)
-[[ -n $caption ]] || { echo "no caption in the generated program_version.h" >&2; exit 1; }
+caption=$(generated_value build/bench/form/generated/program_version.h FormCaption)
 xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -br" \
   build/bench/bench/startup_probe "$runs" \
   build/bench/ui/brivolt "$caption" build/bench/bench/bare_window "Bare Qt window"
@@ -49,13 +49,15 @@ build/bench/bench/army_benchmark --benchmark_repetitions=5 --benchmark_report_ag
 # unlike time, does not move with the machine's load.
 if command -v valgrind >/dev/null; then
   scratch="$(mktemp -d)"
-  trap 'rm -rf "$scratch"' EXIT
+  on_exit 'rm -rf "$scratch"'
   xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -br" bash -c '
+    set -euo pipefail
+    source scripts/lib.sh
     for program in build/bench/ui/brivolt build/bench/bench/bare_window; do
       out="$0/$(basename "$program")"
       valgrind --tool=callgrind --dump-after="QWidgetRepaintManager::flush*" \
         --callgrind-out-file="$out.%p" "$program" >/dev/null 2>&1 &
-      for _ in $(seq 600); do ls "$out".*.1 >/dev/null 2>&1 && break; sleep 0.1; done
+      wait_for 60 "the first frame of $program under callgrind" compgen -G "$out.*.1"
       kill $! 2>/dev/null; wait $! 2>/dev/null || true
       printf "%-32s %s instructions until the first frame\n" "$program" \
         "$(sed -n "s/^summary: //p" "$out".*.1)"

@@ -14,7 +14,6 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh orca web
 bash scripts/web-build.sh >/dev/null
 site=$PWD/build/web/site
-server=$PWD/web/tests/static_server.mjs
 
 # Orca would read the whole page aloud when it loads; this session listens to the commands.
 source scripts/screen-reader-session.sh
@@ -27,11 +26,7 @@ cat >"$settings" <<'JSON'
 JSON
 screen_reader_start "$settings"
 
-port=$(node -e 'const s = require("net").createServer().listen(0, "127.0.0.1", () => { console.log(s.address().port); s.close(); })')
-node "$server" "$site" "$port" >/dev/null &
-pids+=($!)
-wait_until "the page's server" node -e \
-  "fetch('http://127.0.0.1:$port/').then(() => process.exit(0), () => process.exit(1))"
+serve_folder "$site"
 
 # The page in a window of its own, its accessibility tree on the bus from the start, with no
 # offer to translate it.
@@ -40,7 +35,7 @@ echo '{"translate": {"enabled": false}}' >"$scratch/chromium/Default/Preferences
 chromium --no-sandbox --test-type --user-data-dir="$scratch/chromium" --no-first-run \
   --no-default-browser-check --lang=ru --disable-features=Translate --disable-gpu \
   --force-renderer-accessibility --window-size=800,640 \
-  --app="http://127.0.0.1:$port/" >/dev/null 2>&1 &
+  --app="$server_url" >/dev/null 2>&1 &
 pids+=($!)
 
 say_step "start: the page opens, the spearmen's selector has the focus" "Копейщики"

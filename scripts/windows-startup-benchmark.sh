@@ -9,6 +9,7 @@
 # Usage: scripts/windows-startup-benchmark.sh [RUNS]   (default 21)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib.sh
 runs="${1:-21}"
 
 bash scripts/windows-build.sh >/dev/null
@@ -19,7 +20,7 @@ cmake --build build/bench --target startup_probe
 
 scratch=$(mktemp -d)
 source scripts/windows-prefix.sh
-trap 'windows_prefix_stop "$scratch"; rm -rf "$scratch"' EXIT
+on_exit 'windows_prefix_stop "$scratch"; rm -rf "$scratch"'
 windows_prefix "$scratch"
 # The probe starts a program without arguments: one small launcher for each.
 for program in build/windows/brivolt.exe build/windows/win32/bare_window.exe \
@@ -30,7 +31,7 @@ for program in build/windows/brivolt.exe build/windows/win32/bare_window.exe \
 done
 
 # The caption as the build wrote it into the one generated header.
-caption=$(sed -n 's/.*FormCaption = "\(.*\)";/\1/p' build/windows/form/generated/program_version.h)
+caption=$(generated_value build/windows/form/generated/program_version.h FormCaption)
 xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -br" bash -c '
   /usr/lib/wine/wineserver -p  # one warm server for every run of every program
   build/bench/bench/startup_probe "$0" "$1/brivolt" "$2" \

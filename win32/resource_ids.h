@@ -3,5 +3,5 @@
 // after their controls instead.
 #pragma once
 
-#define IDI_PROGRAM 1          // the first icon: Windows shows it for the program file
-#define IDI_WINDOW 2           // the caption bar's icon, 18 x 16
+#define IDI_PROGRAM 1  // the first icon: Windows shows it for the program file
+#define IDI_WINDOW 2   // the caption bar's icon, 18 x 16

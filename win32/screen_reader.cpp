@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "program_version.h"  // generated
 #include "win32/com_ptr.h"
 #include "win32/system_library.h"
 
@@ -71,7 +72,8 @@ void TPlatformScreenReader::Notify(HWND source, std::wstring_view words) {
     }
     const std::wstring terminated(words);
     BSTR text = allocate(terminated.c_str());
-    BSTR activity = allocate(L"Brivolt");
+    const std::wstring program(form::ShortName.begin(), form::ShortName.end());  // ASCII
+    BSTR activity = allocate(program.c_str());
     raise(provider.Get(), NotificationKindActionCompleted,
           NotificationProcessingImportantMostRecent, text, activity);
     release(activity);
