@@ -152,8 +152,29 @@ TEST(ScrollRequests, ThumbDrag) {
         input.mi.dwFlags = flags;
         SendInput(1, &input, sizeof input);
     };
-    SetCursorPos(x, y);
-    mouse(MOUSEEVENTF_LEFTDOWN);
+    // The press must land on the thumb of the window in front, and the bar must have taken the
+    // mouse before it moves: on a busy machine a press can be lost, so it is made again.
+    ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == form; })) << "the window in front";
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
+    const DWORD formThread = GetWindowThreadProcessId(form, nullptr);
+    const auto tracking = [&] {
+        return GetGUIThreadInfo(formThread, &thread) && thread.hwndCapture == form;
+    };
+    bool pressed = false;
+    for (int press = 0; press < 3 && !pressed; ++press) {
+        SetCursorPos(x, y);
+        ASSERT_TRUE(WaitFor([&] {
+            POINT at{};
+            return GetCursorPos(&at) && at.x == x && at.y == y;
+        })) << "the cursor on the thumb";
+        mouse(MOUSEEVENTF_LEFTDOWN);
+        pressed = WaitFor(tracking, 3000);
+        if (!pressed) {
+            mouse(MOUSEEVENTF_LEFTUP);
+        }
+    }
+    ASSERT_TRUE(pressed) << "the scroll bar never took the mouse";
     for (int step = 1; step <= 4; ++step) {
         SetCursorPos(x, y + drag * step / 4);
         mouse(MOUSEEVENTF_MOVE);
