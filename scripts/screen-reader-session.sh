@@ -34,7 +34,7 @@ screen_reader_display() {
   # The X server takes a free display and names it once it is ready.
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$scratch/display" 2>/dev/null &
   pids+=($!)
-  wait_until "the X server" grep -q . "$scratch/display"
+  wait_for 30 "the X server" grep -q . "$scratch/display"
   export DISPLAY=:$(cat "$scratch/display")
   openbox >/dev/null 2>&1 &
   pids+=($!)
@@ -47,7 +47,7 @@ screen_reader_sound() {
     -L "module-native-protocol-unix socket=$scratch/pulse.sock auth-anonymous=1" \
     -L "module-null-sink sink_name=nullsink" >/dev/null 2>&1 &
   pids+=($!)
-  wait_until "the sound server" test -S "$scratch/pulse.sock"
+  wait_for 30 "the sound server" test -S "$scratch/pulse.sock"
   export PULSE_SERVER=unix:$scratch/pulse.sock
 }
 
@@ -58,7 +58,7 @@ screen_reader_buses() {
   export DBUS_SESSION_BUS_ADDRESS
   /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
   pids+=($!)
-  wait_until "the accessibility bus" bus_has_owner org.a11y.Bus
+  wait_for 30 "the accessibility bus" bus_has_owner org.a11y.Bus
   dbus-send --session --type=method_call --dest=org.a11y.Bus /org/a11y/bus \
     org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
     variant:boolean:true
@@ -83,7 +83,7 @@ runpy.run_path("/usr/bin/orca", run_name="__main__")
 PYTHON
   /usr/bin/python3 "$scratch/orca_line_buffered.py" "$log" "$scratch/orca-prefs" >/dev/null 2>&1 &
   pids+=($!)
-  wait_until "Orca" grep -q "Screen reader on\|SPEECH OUTPUT" "$log"
+  wait_for 120 "Orca" grep -q "Screen reader on\|SPEECH OUTPUT" "$log"
 }
 
 screen_reader_start() {  # [settings]
@@ -93,17 +93,6 @@ screen_reader_start() {  # [settings]
   screen_reader_orca "${1:-}"
 }
 
-# Runs COMMAND every 0.1 s until it succeeds; gives up after 30 s, ending the session.
-wait_until() {  # what command...
-  local what=$1
-  shift
-  for _ in $(seq 300); do
-    "$@" 2>/dev/null && return 0
-    sleep 0.1
-  done
-  echo "$0: $what not ready after 30 s" >&2
-  exit 1
-}
 bus_has_owner() {
   dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
     org.freedesktop.DBus.NameHasOwner "string:$1" | grep -q true
