@@ -129,7 +129,10 @@ def main(source, pixels, family, weight, output, em=None):
                      sTypoLineGap=0, usWinAscent=ascent, usWinDescent=-descent,
                      ulCodePageRange1=0b101,  # Latin 1 and Cyrillic, for Windows' character sets
                      fsSelection=0x20 if weight >= 700 else 0x40)
-    builder.updateHead(macStyle=1 if weight >= 700 else 0)
+    # The source font's dates, never the build's: the same sources give the same bytes.
+    builder.updateHead(macStyle=1 if weight >= 700 else 0, created=font["head"].created,
+                       modified=font["head"].modified)
+    builder.font.recalcTimestamp = False
     builder.setupPost()
     if output.endswith(".woff2"):
         builder.font.flavor = "woff2"
