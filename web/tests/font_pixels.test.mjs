@@ -93,7 +93,7 @@ test('each text is drawn as its size\'s bitmap strike, at the baseline that stri
         .toBeGreaterThan(shown.text.length);
       if (process.env.FF_DEBUG) console.log(seen.join('\n'));
       const shift = likeliestShift(seen, expected);
-      expect(seen, `${name}: "${shown.text}" at ${shown.pixels} px${shown.bold ? ' bold' : ''}`
+      expect.soft(seen, `${name}: "${shown.text}" at ${shown.pixels} px${shown.bold ? ' bold' : ''}`
         + ` (# black, ? neither black nor the background${shift ? `; seen ${Math.abs(shift)} px ${shift > 0 ? 'lower' : 'higher'}` : ''})`)
         .toEqual(expected);
     });
