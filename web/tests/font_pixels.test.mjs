@@ -41,18 +41,17 @@ function likeliestShift(seen, expected) {
   return best.shift;
 }
 
-test('each text is drawn as its size\'s bitmap strike, at the baseline that strike gives', async ({ page }) => {
+test('each text is its size\'s strike pixel for pixel, on the strike\'s baseline', async ({ page }) => {
   await openPage(page);
   await page.evaluate(() => document.fonts.ready);
   for (const name of texts[test.info().project.use.isMobile ? 'phone' : 'desktop']) {
     await test.step(name, async () => {
-      const element = page.locator(`#${name}`);
-      await element.scrollIntoViewIfNeeded();
-      const shown = await element.evaluate((e) => {
+      const shown = await page.locator(`#${name}`).evaluate((e) => {
         const style = getComputedStyle(e);
         const box = e.getBoundingClientRect();
         let behind = e;
-        while (behind && /rgba\(.*, 0\)|transparent/.test(getComputedStyle(behind).backgroundColor)) {
+        const clear = (colour) => /rgba\(.*, 0\)|transparent/.test(colour);
+        while (behind && clear(getComputedStyle(behind).backgroundColor)) {
           behind = behind.parentElement;
         }
         const px = (value) => parseFloat(value);
@@ -70,7 +69,8 @@ test('each text is drawn as its size\'s bitmap strike, at the baseline that stri
           width: box.width,
           height: box.height - px(style.borderTopWidth) - px(style.borderBottomWidth)
             - px(style.paddingTop) - px(style.paddingBottom),
-          background: getComputedStyle(behind).backgroundColor.match(/\d+/g).slice(0, 3).map(Number),
+          background: getComputedStyle(behind).backgroundColor.match(/\d+/g).slice(0, 3)
+            .map(Number),
         };
       });
       // The comparison is only sound for one line, at whole pixels, from the box's left.
@@ -83,7 +83,7 @@ test('each text is drawn as its size\'s bitmap strike, at the baseline that stri
       }
       const clip = { x: shown.left - margin, y: shown.top - margin,
         width: shown.width + 2 * margin, height: shown.height + 2 * margin };
-      const png = await page.screenshot({ clip, fullPage: true, animations: 'disabled', caret: 'hide' });
+      const png = await page.screenshot({ clip, fullPage: true, animations: 'disabled' });
       const job = { font: sourceFont, pixels: shown.pixels, bold: shown.bold, text: shown.text,
         png: png.toString('base64'), left: margin, top: margin, lineHeight: shown.lineHeight,
         background: shown.background };
@@ -91,11 +91,10 @@ test('each text is drawn as its size\'s bitmap strike, at the baseline that stri
         execFileSync(python, [oracle], { input: JSON.stringify(job), encoding: 'utf8' }));
       expect(expected.join('').split('#').length - 1, `${name}'s text has pixels`)
         .toBeGreaterThan(shown.text.length);
-      if (process.env.FF_DEBUG) console.log(seen.join('\n'));
       const shift = likeliestShift(seen, expected);
+      const moved = shift ? `; seen ${Math.abs(shift)} px ${shift > 0 ? 'lower' : 'higher'}` : '';
       expect.soft(seen, `${name}: "${shown.text}" at ${shown.pixels} px${shown.bold ? ' bold' : ''}`
-        + ` (# black, ? neither black nor the background${shift ? `; seen ${Math.abs(shift)} px ${shift > 0 ? 'lower' : 'higher'}` : ''})`)
-        .toEqual(expected);
+        + ` (# black, ? neither black nor the background${moved})`).toEqual(expected);
     });
   }
 });

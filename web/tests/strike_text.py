@@ -32,7 +32,7 @@ def main():
     # CSS puts half the line's leading above the font's ascent.
     leading = job["lineHeight"] - (ascent + descent)
     if leading % 2:
-        sys.exit(f"strike_text: a {job['lineHeight']}-px line leaves no whole pixel for the baseline")
+        sys.exit(f"strike_text: a {job['lineHeight']}-px line puts the baseline between pixels")
     baseline = job["top"] + leading // 2 + ascent
     drawn = Image.new("L", shot.size, 0)
     pen = ImageDraw.Draw(drawn)
