@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-# What one line of text looks like drawn from a bitmap font's strike by FreeType (through
-# Pillow), which reads the strike's embedded bitmaps itself, next to a screenshot of the same
-# text, both as rows of '#' (black), '.' (the background) and '?' (any other colour).
-# Reads a JSON object on stdin: font, pixels (the strike), bold, text, png (the screenshot,
-# base64), left and top (the line box's corner in it), lineHeight, background ([r, g, b]).
+# One line of text as a bitmap font's strike draws it, by FreeType (through Pillow), which reads
+# the strike's embedded bitmaps itself, beside the same place in a screenshot: both as rows of
+# '#' (black), '.' (the background) and '?' (any other colour), over the line's box and a margin.
+# Reads a JSON object on stdin: font, png (the screenshot, base64), scale (device pixels a CSS
+# pixel), margin, and line: text, pixels (the strike), bold, left, top, width, height (its
+# content box in the screenshot's CSS pixels), lineHeight, background ([r, g, b]).
 # Writes {"expected": rows, "seen": rows}.
 # Bold is the raster fonts' own: each pixel also one to its right, each advance one wider.
 import base64
@@ -23,33 +24,47 @@ def rows(image, background):
             for y in range(image.height)]
 
 
-def main():
-    job = json.load(sys.stdin)
-    shot = Image.open(io.BytesIO(base64.b64decode(job["png"]))).convert("RGB")
+def drawn_line(font_path, line, size, margin):
+    """The line's pixels, white on black, in an image of `size` whose corner is `margin` CSS
+    pixels above and left of the line's box."""
     # Pillow asks FreeType for exactly this size: a font without that strike is refused.
-    font = ImageFont.truetype(job["font"], job["pixels"], layout_engine=ImageFont.Layout.BASIC)
+    font = ImageFont.truetype(font_path, line["pixels"], layout_engine=ImageFont.Layout.BASIC)
     ascent, descent = font.getmetrics()
     # CSS puts half the line's leading above the font's ascent.
-    leading = job["lineHeight"] - (ascent + descent)
+    leading = line["lineHeight"] - (ascent + descent)
     if leading % 2:
-        sys.exit(f"strike_text: a {job['lineHeight']}-px line puts the baseline between pixels")
-    baseline = job["top"] + leading // 2 + ascent
-    drawn = Image.new("L", shot.size, 0)
+        sys.exit(f"strike_text: a {line['lineHeight']}-px line puts the baseline between pixels")
+    baseline = margin + leading // 2 + ascent
+    drawn = Image.new("L", size, 0)
     pen = ImageDraw.Draw(drawn)
-    x = job["left"]
-    for letter in job["text"]:
-        for shift in (0, 1) if job["bold"] else (0,):
+    x = margin
+    for letter in line["text"]:
+        for shift in (0, 1) if line["bold"] else (0,):
             pen.text((x + shift, baseline), letter, font=font, fill=255, anchor="ls")
         advance = font.getlength(letter)
         if advance != int(advance):
             sys.exit(f"strike_text: {letter!r} advances {advance} px, not whole pixels")
-        x += int(advance) + (1 if job["bold"] else 0)
+        x += int(advance) + (1 if line["bold"] else 0)
     if set(drawn.getdata()) - {0, 255}:
         sys.exit("strike_text: FreeType drew grey pixels; that is no bitmap strike")
-    background = tuple(job["background"])
-    expected = Image.new("RGB", shot.size, background)
+    return drawn
+
+
+def main():
+    job = json.load(sys.stdin)
+    line, scale, margin = job["line"], job["scale"], job["margin"]
+    size = (line["width"] + 2 * margin, line["height"] + 2 * margin)
+    corner = (line["left"] - margin, line["top"] - margin)
+    shot = Image.open(io.BytesIO(base64.b64decode(job["png"]))).convert("RGB")
+    seen = shot.crop(tuple(round(edge * scale) for edge in
+                           (*corner, corner[0] + size[0], corner[1] + size[1])))
+    drawn = drawn_line(job["font"], line, size, margin)
+    # Each of the strike's pixels a square of whole device pixels.
+    drawn = drawn.resize(seen.size, Image.Resampling.NEAREST)
+    background = tuple(line["background"])
+    expected = Image.new("RGB", seen.size, background)
     expected.paste((0, 0, 0), mask=drawn)
-    json.dump({"expected": rows(expected, background), "seen": rows(shot, background)},
+    json.dump({"expected": rows(expected, background), "seen": rows(seen, background)},
               sys.stdout)
 
 
