@@ -5,7 +5,8 @@
 # '#' (black), '.' (the background) and '?' (any other colour), over the line's box and a margin.
 # Reads a JSON object on stdin: font, png (the screenshot, base64), scale (device pixels a CSS
 # pixel), margin, and line: text, pixels (the strike), bold, left, top, width, height (its
-# content box in the screenshot's CSS pixels), lineHeight, background ([r, g, b]).
+# content box in the screenshot's CSS pixels), lineHeight (null: the font's own height, as a
+# Windows label draws from its box's top), background ([r, g, b]).
 # Writes {"expected": rows, "seen": rows}.
 # Bold is the raster fonts' own: each pixel also one to its right, each advance one wider.
 import base64
@@ -31,7 +32,7 @@ def drawn_line(font_path, line, size, margin):
     font = ImageFont.truetype(font_path, line["pixels"], layout_engine=ImageFont.Layout.BASIC)
     ascent, descent = font.getmetrics()
     # CSS puts half the line's leading above the font's ascent.
-    leading = line["lineHeight"] - (ascent + descent)
+    leading = (line["lineHeight"] or ascent + descent) - (ascent + descent)
     if leading % 2:
         sys.exit(f"strike_text: a {line['lineHeight']}-px line puts the baseline between pixels")
     baseline = margin + leading // 2 + ascent
@@ -50,22 +51,26 @@ def drawn_line(font_path, line, size, margin):
     return drawn
 
 
-def main():
-    job = json.load(sys.stdin)
-    line, scale, margin = job["line"], job["scale"], job["margin"]
+def compared(font_path, shot, scale, margin, line):
+    """The expected and the seen rows of `line` in the screenshot `shot` (RGB)."""
     size = (line["width"] + 2 * margin, line["height"] + 2 * margin)
     corner = (line["left"] - margin, line["top"] - margin)
-    shot = Image.open(io.BytesIO(base64.b64decode(job["png"]))).convert("RGB")
     seen = shot.crop(tuple(round(edge * scale) for edge in
                            (*corner, corner[0] + size[0], corner[1] + size[1])))
-    drawn = drawn_line(job["font"], line, size, margin)
+    drawn = drawn_line(font_path, line, size, margin)
     # Each of the strike's pixels a square of whole device pixels.
     drawn = drawn.resize(seen.size, Image.Resampling.NEAREST)
     background = tuple(line["background"])
     expected = Image.new("RGB", seen.size, background)
     expected.paste((0, 0, 0), mask=drawn)
-    json.dump({"expected": rows(expected, background), "seen": rows(seen, background)},
-              sys.stdout)
+    return rows(expected, background), rows(seen, background)
+
+
+def main():
+    job = json.load(sys.stdin)
+    shot = Image.open(io.BytesIO(base64.b64decode(job["png"]))).convert("RGB")
+    expected, seen = compared(job["font"], shot, job["scale"], job["margin"], job["line"])
+    json.dump({"expected": expected, "seen": seen}, sys.stdout)
 
 
 if __name__ == "__main__":
