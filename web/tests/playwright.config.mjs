@@ -25,7 +25,7 @@ const firefoxTouch = {
   'ui.allPointerCapabilities': 1,
 };
 // What the other engines run: the commands and the layout.
-const otherEngines = ['calculation.test.mjs', 'layout.test.mjs'];
+const otherEngines = ['calculation.test.mjs', 'layout.test.mjs', 'font_pixels.test.mjs'];
 
 export default defineConfig({
   testDir: '.',

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page in Debian's WebKitGTK, a desktop window and a phone-sized one at three device pixels
-// a pixel: the worked examples, the selectors, the reset and the about box from the same cases
-// as the other engines' tests, and on the phone its layout. WebKitGTK has no touch emulation,
-// so the phone is clicked.
+// a pixel: the worked examples, the selectors, the reset, the about box and the texts' pixels from
+// the same cases as the other engines' tests, and on the phone its layout. WebKitGTK has no touch
+// emulation, so the phone is clicked.
 // Usage: node --test webkit/webkit_cases.mjs
 //        BRIVOLT_WEBKIT_PICTURES=DIR also leaves DIR/webkit-desktop.png and DIR/webkit-phone.png,
 //        each after a worked example.
@@ -10,6 +10,7 @@ import assert from 'node:assert/strict';
 import { writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
+import { difference, fontTexts, hasInk, lineOfText, strikeRows, unsound } from '../font_lines.mjs';
 import {
   below44px, beyond, notSideBySide, outOfOrder, outOfSight, shownBoxes, targets, textsBelow16px,
 } from '../layout_probes.mjs';
@@ -144,6 +145,18 @@ describe('WebKitGTK', { concurrency: windows.length, timeout: 180000 }, () => wi
       await (await byId(browser, 'About')).findElement({ css: 'button' }).click();
       await browser.wait(async () => !(await about()).open, 10000, 'OK did not close the about box');
       assert.equal(await focusedId(browser), 'Button3');
+    });
+
+    test('each text is its size\'s strike pixel for pixel, on the strike\'s baseline', async () => {
+      await openPage(browser, url);
+      await browser.executeAsyncScript((done) => { document.fonts.ready.then(() => done()); });
+      for (const name of fontTexts[window.phone ? 'phone' : 'desktop']) {
+        const line = await browser.executeScript(lineOfText, name);
+        assert.deepEqual(unsound(line), [], name);
+        const rows = strikeRows(await screenshot(browser), line, window.scale);
+        assert.ok(hasInk(line, rows), `${name} drawn by the strike`);
+        assert.deepEqual(rows.seen, rows.expected, `${name}: ${difference(line, rows)}`);
+      }
     });
 
     if (!window.phone) {
