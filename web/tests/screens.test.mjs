@@ -5,12 +5,13 @@
 // high-contrast theme.
 import { expect, firefox, test } from '@playwright/test';
 import { commonestColour } from './colour_probes.mjs';
+import { brokenFigures, figureNames, longestFigure, roomBelowLastRow } from './layout_probes.mjs';
 import { formColour } from './page_cases.mjs';
 import { controls } from './page_files.mjs';
-import { expectTexts, openPage, press, setField, times, totals } from './page_helpers.mjs';
+import { expectTexts, openPage, press, setField } from './page_helpers.mjs';
 
-const figures = [...totals, ...times.flat()];
-const longest = '-9223372036854775808';
+const figures = figureNames;
+const longest = longestFigure;
 
 // A context of its own, for a screen the project does not emulate. Firefox's touch comes from
 // its phone project's preferences instead (with Playwright's a tap sends nothing there).
@@ -73,30 +74,6 @@ for (const [what, options] of coarseScreens) {
   });
 }
 
-// Whether any figure is broken over lines, cut, off the screen or covered by another control.
-const brokenFigures = (page, names) => page.evaluate((ids) => {
-  const form = document.getElementById('Form1');
-  const boxes = [...form.children].filter((e) => e.getClientRects().length)
-    .map((e) => [e.id, e.getBoundingClientRect()]);
-  const meets = (a, b) => a.left < b.right - 0.5 && b.left < a.right - 0.5
-    && a.top < b.bottom - 0.5 && b.top < a.bottom - 0.5;
-  return ids.flatMap((id) => {
-    const element = document.getElementById(id);
-    const box = element.getBoundingClientRect();
-    const range = document.createRange();
-    range.selectNodeContents(element);
-    const lines = new Set([...range.getClientRects()].map((r) => Math.round(r.top))).size;
-    const faults = [];
-    if (lines !== 1) faults.push(`${id} on ${lines} lines`);
-    if (element.scrollWidth > element.clientWidth + 1) faults.push(`${id} cut`);
-    if (box.left < 0 || box.right > document.documentElement.clientWidth) faults.push(`${id} off the screen`);
-    for (const [other, otherBox] of boxes) {
-      if (other !== id && meets(box, otherBox)) faults.push(`${id} meets ${other}`);
-    }
-    return faults;
-  });
-}, names);
-
 for (const width of [320, 360, 390, 480, 600]) {
   test(`at ${width} px wide no figure is broken or covered, the longest included`, async ({ browser, browserName }) => {
     onceAnEngine(browserName);
@@ -107,12 +84,12 @@ for (const width of [320, 360, 390, 480, 600]) {
     }
     await press(page, 'Button1');
     await expect(page.locator('#Cost2')).toHaveText(/^-?\d{12,}$/);
-    expect(await brokenFigures(page, figures)).toEqual([]);
+    expect(await page.evaluate(brokenFigures, figures)).toEqual([]);
     // And twenty characters in every figure at once.
     await page.evaluate(([ids, text]) => ids.forEach((id) => {
       document.getElementById(id).textContent = text;
     }), [figures, longest]);
-    await expect.poll(() => brokenFigures(page, figures)).toEqual([]);
+    await expect.poll(() => page.evaluate(brokenFigures, figures)).toEqual([]);
     expect(await page.evaluate(() => document.documentElement.scrollWidth)).toBeLessThanOrEqual(width);
     // Back to short figures, back side by side.
     await press(page, 'Button2');
@@ -125,10 +102,7 @@ for (const width of [320, 360, 390, 480, 600]) {
 test('on a phone there is room below the last row of buttons', async ({ page }) => {
   test.skip(!test.info().project.use.isMobile, 'the phone layout');
   await openPage(page);
-  const [form, lowest] = await page.evaluate(() => [
-    document.getElementById('Form1').getBoundingClientRect().bottom,
-    Math.max(...[...document.querySelectorAll('#Form1 > *')].map((e) => e.getBoundingClientRect().bottom))]);
-  expect(form - lowest).toBeGreaterThanOrEqual(12);
+  expect(await page.evaluate(roomBelowLastRow)).toBeGreaterThanOrEqual(12);
 });
 
 test('at exactly the designed client area, 656 x 509, nothing scrolls', async ({ browser, browserName }) => {
