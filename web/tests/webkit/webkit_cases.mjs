@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page in Debian's WebKitGTK, a desktop window and a phone-sized one at three device pixels
-// a pixel: the worked examples, the selectors, the reset and the about box from the same cases
-// as the other engines' tests, and on the phone its layout. WebKitGTK has no touch emulation,
-// so the phone is clicked.
+// a pixel: the worked examples, the selectors, the reset, the about box and the heading's band
+// from the same cases as the other engines' tests, and on the phone its layout. WebKitGTK has
+// no touch emulation, so the phone is clicked.
 // Usage: node --test webkit/webkit_cases.mjs
 //        BRIVOLT_WEBKIT_PICTURES=DIR also leaves DIR/webkit-desktop.png and DIR/webkit-phone.png,
 //        each after a worked example.
