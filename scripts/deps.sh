@@ -26,8 +26,10 @@ declare -A groups=(
   [clang]="clang"
   # The Windows program, cross-built, and its installer; its pictures are decoded by a tool
   # built with the build machine's own compiler, its fonts made by python3 with fontTools from
-  # wine's bitmap font; its tests use GoogleTest's sources.
-  [windows]="g++-mingw-w64-x86-64-posix nsis googletest python3 python3-fonttools fonts-wine"
+  # wine's bitmap font; its tests use GoogleTest's sources, and Pillow to draw the labels from
+  # that font's strikes.
+  [windows]="g++-mingw-w64-x86-64-posix nsis googletest python3 python3-fonttools python3-pil
+             fonts-wine"
   # Running Windows programs: wine with its own fonts on a virtual X server, in a prefix whose
   # Russian locale is compiled from the locales package's sources.
   [wine]="wine64 fonts-wine xvfb xauth locales"

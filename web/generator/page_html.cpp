@@ -62,7 +62,7 @@ std::string Button(const TControlEntry& control, std::string_view text) {
 }
 
 std::string Picture(const TControlEntry& control) {
-    return "<img" + Attribute("id", control.Name) + Attribute("src", PictureFile(control.Name)) +
+    return "<img" + Attribute("id", control.Name) + Attribute("src", std::string(PictureSheet)) +
            Attribute("alt", control.Decorative ? "" : control.AccessibleName) + ">";
 }
 
@@ -202,8 +202,6 @@ std::string EscapeHtml(std::string_view text) {
     }
     return escaped;
 }
-
-std::string PictureFile(std::string_view control) { return std::string(control) + ".png"; }
 
 std::string PageHtml(const std::vector<form::TControlEntry>& controls, const TInitialTexts& initial,
                      const TPageTexts& texts) {

@@ -29,7 +29,4 @@ std::string PageHtml(const std::vector<form::TControlEntry>& controls, const TIn
 // & < > " as references, so no text ever becomes markup.
 std::string EscapeHtml(std::string_view text);
 
-// The file a picture control shows.
-std::string PictureFile(std::string_view control);
-
 }  // namespace web

@@ -45,7 +45,7 @@ if(NOT again STREQUAL first)
   message(SEND_ERROR "FAIL: the same files give another cache name")
 endif()
 # A file of each kind a deploy changes: the page, the script, a picture.
-foreach(change page/index.html web/static/app.js page/Image1.png)
+foreach(change page/index.html web/static/app.js page/pictures.png)
   cache_name(${change} changed)
   message(STATUS "${change} changed: ${changed}")
   if(changed STREQUAL first)

@@ -2,7 +2,7 @@
 // A module that cannot load or run is never silent: the page says so, to the eye and to a screen
 // reader, and switches off the commands that need it. A module that aborts is made again and
 // the command runs once more.
-import { chromium, expect, test } from '@playwright/test';
+import { chromium, expect, firefox, test } from '@playwright/test';
 import { expectTexts, openPage, press, setField } from './page_helpers.mjs';
 
 async function expectFailureShown(page) {
@@ -43,11 +43,14 @@ for (const [what, breakIt] of failures) {
   });
 }
 
-// V8 without its compilers, as a phone's lockdown mode runs it, has no WebAssembly at all.
-test('WebAssembly switched off in Chromium itself: the page says so', async ({ browserName }, testInfo) => {
-  test.skip(browserName !== 'chromium', 'a Chromium switch');
-  const browser = await chromium.launch({ ...testInfo.project.use.launchOptions,
-    args: ['--js-flags=--jitless'] });
+// WebAssembly switched off in the engine, as a phone's lockdown mode does: V8 without its
+// compilers, or Firefox's own preference.
+test('WebAssembly switched off in the browser itself: the page says so', async ({ browserName }, testInfo) => {
+  test.skip(testInfo.project.use.isMobile, 'the engine, not the screen');
+  const { launchOptions, channel } = testInfo.project.use;
+  const browser = await (browserName === 'firefox'
+    ? firefox.launch({ ...launchOptions, channel, firefoxUserPrefs: { 'javascript.options.wasm': false } })
+    : chromium.launch({ ...launchOptions, args: ['--js-flags=--jitless'] }));
   try {
     const page = await browser.newPage({ baseURL: testInfo.project.use.baseURL });
     expect(await page.evaluate(() => typeof WebAssembly)).toBe('undefined');

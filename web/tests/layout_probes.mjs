@@ -2,6 +2,7 @@
 // What the phone layout is checked by in every engine: the boxes the page draws, measured in
 // the page by `shownBoxes` (it stands alone, so any driver can send it as its source), and the
 // checks on them here.
+import { times, totals } from './page_cases.mjs';
 
 // In the page: each element that `selector` matches and that is drawn (outside a dialog, a
 // hidden part and the spoken region), with its box in CSS pixels of the viewport; with
@@ -75,3 +76,53 @@ export function outOfOrder(boxes, names = topToBottom) {
   const shown = byName(boxes);
   return names.filter((n, i) => i > 0 && shown[n].top < shown[names[i - 1]].top);
 }
+
+// In the page: each of the figures `ids` broken over lines, cut, off the screen or covered by
+// another control of the window.
+export function brokenFigures(ids) {
+  const form = document.getElementById('Form1');
+  const boxes = [...form.children].filter((e) => e.getClientRects().length)
+    .map((e) => [e.id, e.getBoundingClientRect()]);
+  const meets = (a, b) => a.left < b.right - 0.5 && b.left < a.right - 0.5
+    && a.top < b.bottom - 0.5 && b.top < a.bottom - 0.5;
+  return ids.flatMap((id) => {
+    const element = document.getElementById(id);
+    const box = element.getBoundingClientRect();
+    const range = document.createRange();
+    range.selectNodeContents(element);
+    const lines = new Set([...range.getClientRects()].map((r) => Math.round(r.top))).size;
+    const faults = [];
+    if (lines !== 1) faults.push(`${id} on ${lines} lines`);
+    if (element.scrollWidth > element.clientWidth + 1) faults.push(`${id} cut`);
+    if (box.left < 0 || box.right > document.documentElement.clientWidth) faults.push(`${id} off the screen`);
+    for (const [other, otherBox] of boxes) {
+      if (other !== id && meets(box, otherBox)) faults.push(`${id} meets ${other}`);
+    }
+    return faults;
+  });
+}
+
+// In the page: the room between the lowest control and the bottom of the window's box.
+export function roomBelowLastRow() {
+  const form = document.getElementById('Form1').getBoundingClientRect().bottom;
+  return form - Math.max(...[...document.querySelectorAll('#Form1 > *')].map((e) => e.getBoundingClientRect().bottom));
+}
+
+// The buttons' row on a phone, in the form's order across the grid's five columns: «Посчитать»
+// over the pictures' column and the first figure's, «Сброс» over the next two, «?» over the
+// last, as the title spans them all. What differs, as [button, its span, the span it should have].
+export function buttonRowFaults(boxes) {
+  const shown = byName(boxes);
+  const span = (name) => [Math.round(shown[name].left), Math.round(shown[name].left + shown[name].width)];
+  const expected = { Button1: [span('Label2')[0], span('CostOne1')[1]],
+    Button2: [span('CostOne2')[0], span('CostOne3')[1]], Button3: span('PeopOne') };
+  const middles = Object.keys(expected).map((name) => shown[name].top + shown[name].height / 2);
+  const faults = Object.entries(expected).filter(([name, should]) => span(name).join() !== should.join())
+    .map(([name, should]) => [name, span(name), should]);
+  if (span('PeopOne')[1] !== span('Label2')[1]) faults.push('the last column short of the title');
+  return Math.max(...middles) - Math.min(...middles) < 2 ? faults : [...faults, 'not one row'];
+}
+
+// The figures, and the longest text any of them can show.
+export const figureNames = [...totals, ...times.flat()];
+export const longestFigure = '-9223372036854775808';

@@ -115,13 +115,17 @@ test('the first visit stores what the page fetched, and a repeat visit asks only
     await openPage(page, site.url('/'));
     await untilControlled(page);
     // Every file but the page went over the network once, for the page and the worker together.
+    // The tab's icon is the browser's own request, made around the load event at a moment of its
+    // own, which the worker storing it may come before.
     const counts = {};
     for (const { path } of site.answered) {
       counts[path] = (counts[path] || 0) + 1;
     }
-    const fetchedAgain = Object.entries(counts).filter(([path, count]) => path !== '/' && count > 1);
+    const tabIcon = await page.evaluate(() => new URL(document.querySelector('link[rel=icon]').href).pathname);
+    const fetchedAgain = Object.entries(counts).filter(([path, count]) => path !== '/' && path !== tabIcon && count > 1);
     expect(fetchedAgain).toEqual([]);
-    expect(Object.keys(counts)).toEqual(expect.arrayContaining(['/', '/app.js', '/brivolt.wasm', '/Image8.png']));
+    const picture = await page.locator('#Image8').evaluate((img) => new URL(img.currentSrc).pathname);
+    expect(Object.keys(counts)).toEqual(expect.arrayContaining(['/', '/app.js', '/brivolt.wasm', picture]));
 
     site.answered.length = 0;
     await openPage(page, site.url('/'));

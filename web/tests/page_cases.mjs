@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What every engine's tests type and expect, beside the worked examples: the fields by kind,
 // the initial texts, the order the selectors are pressed in, the about box's texts.
+import { readFileSync } from 'node:fs';
 import { controls } from './page_files.mjs';
 
 export const countEdits = controls.filter((c) => /^Kol\d\d$/.test(c.name)).map((c) => c.name);
@@ -31,3 +32,11 @@ export const aboutLines = (version) => ['Калькулятор армий Во�
   'Благодарность, необходимая на развитие', 'проекта и добавление новых фич,',
   /^можно отправлять сюда: [A-Za-z]\d{12}$/];
 export const lineMatches = (line, expected) => (expected instanceof RegExp ? expected.test(line) : line === expected);
+
+// The form's own background as the stored form gives it, the colour a filled label is drawn in.
+export const formColour = (() => {
+  const form = readFileSync(new URL('../../ui/Unit1.ui', import.meta.url), 'utf8');
+  const [, red, green, blue] = form.match(
+    /name="designedBackground"[^]*?<red>(\d+)<\/red>\s*<green>(\d+)<\/green>\s*<blue>(\d+)<\/blue>/);
+  return `rgb(${red}, ${green}, ${blue})`;
+})();

@@ -3,6 +3,7 @@
 // five columns, «?» in the last; the unit pictures at twice their pixels; and which layout a
 // window gets, by its width alone.
 import { expect, test } from '@playwright/test';
+import { buttonRowFaults, shownBoxes } from './layout_probes.mjs';
 import { openPage } from './page_helpers.mjs';
 
 const box = (page, name) => page.locator(`#${name}`).boundingBox();
@@ -13,18 +14,8 @@ test('on a phone: «Посчитать», «Сброс», «?» in one row acros
   const columns = await page.locator('#Form1').evaluate((form) => getComputedStyle(form)
     .gridTemplateColumns.split(' ').length);
   expect(columns, 'the grid keeps its five columns').toBe(5);
-  // The figures' row marks the columns: one price in each of the four after the pictures'.
-  const [calculate, reset, about, title, picture, wood, clay, iron, people] = await Promise.all(
-    ['Button1', 'Button2', 'Button3', 'Label2', 'Image1', 'CostOne1', 'CostOne2', 'CostOne3', 'PeopOne']
-      .map((name) => box(page, name)));
-  const middles = [calculate, reset, about].map((b) => b.y + b.height / 2);
-  expect(Math.max(...middles) - Math.min(...middles), 'one row').toBeLessThan(2);
-  const spans = (b) => [Math.round(b.x), Math.round(b.x + b.width)];
-  // «Посчитать» over the pictures' column and the first figure's, «Сброс» over the next two,
-  // «?» over the last, as the title spans them all.
-  expect([spans(calculate), spans(reset), spans(about)]).toEqual([
-    [spans(title)[0], spans(wood)[1]], [spans(clay)[0], spans(iron)[1]], spans(people)]);
-  expect(spans(people)[1]).toBe(spans(title)[1]);
+  expect(buttonRowFaults(await page.evaluate(shownBoxes, { selector: '#Form1 > *' }))).toEqual([]);
+  const [about, picture] = await Promise.all(['Button3', 'Image1'].map((name) => box(page, name)));
   expect(about.height).toBeGreaterThanOrEqual(44);
   // A 17-pixel picture drawn pixel by pixel at twice its size.
   const pictures = await page.evaluate(() => [...document.querySelectorAll('#Form1 > img')]

@@ -24,8 +24,12 @@ const firefoxTouch = {
   'ui.primaryPointerCapabilities': 1,
   'ui.allPointerCapabilities': 1,
 };
-// What the other engines run: the commands and the layout.
-const otherEngines = ['calculation.test.mjs', 'layout.test.mjs'];
+// What Firefox runs: every file about what a player meets, the phone's only where the screen
+// matters. The long pastes and the plans stay Chromium's: they test the page's own code, which
+// the worked examples already run in every engine.
+const firefoxDesktop = ['calculation', 'layout', 'screens', 'phone_rows', 'screen_reader', 'accessibility',
+  'early_commands', 'failures', 'hosts', 'offline', 'pictures', 'site_files', 'font_pixels'].map((name) => `${name}.test.mjs`);
+const firefoxPhone = ['calculation', 'layout', 'screens', 'phone_rows', 'font_pixels'].map((name) => `${name}.test.mjs`);
 
 export default defineConfig({
   testDir: '.',
@@ -47,10 +51,10 @@ export default defineConfig({
     { name: 'desktop', use: { viewport: { width: 1024, height: 768 } } },
     { name: 'phone', use: { viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true, deviceScaleFactor: 3 } },
     { name: 'pixel-7', use: { ...devices['Pixel 7'] } },
-    { name: 'firefox-desktop', testMatch: otherEngines, use: { ...firefox, viewport: { width: 1024, height: 768 } } },
+    { name: 'firefox-desktop', testMatch: firefoxDesktop, use: { ...firefox, viewport: { width: 1024, height: 768 } } },
     {
       name: 'firefox-phone',
-      testMatch: otherEngines,
+      testMatch: firefoxPhone,
       use: {
         ...firefox,
         viewport: { width: 390, height: 844 },

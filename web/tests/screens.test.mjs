@@ -3,16 +3,22 @@
 // sideways and tablets get large text and large targets; a figure is never broken or covered;
 // the window's own colours in every engine, and its lines, boxes and focus visible in a
 // high-contrast theme.
-import { expect, test } from '@playwright/test';
+import { expect, firefox, test } from '@playwright/test';
+import { commonestColour } from './colour_probes.mjs';
+import { brokenFigures, figureNames, longestFigure, roomBelowLastRow } from './layout_probes.mjs';
+import { formColour } from './page_cases.mjs';
 import { controls } from './page_files.mjs';
-import { expectTexts, openPage, press, setField, times, totals } from './page_helpers.mjs';
+import { expectTexts, openPage, press, setField } from './page_helpers.mjs';
 
-const figures = [...totals, ...times.flat()];
-const longest = '-9223372036854775808';
+const figures = figureNames;
+const longest = longestFigure;
 
-// A context of its own, for a screen the project does not emulate.
+// A context of its own, for a screen the project does not emulate. Firefox's touch comes from
+// its phone project's preferences instead (with Playwright's a tap sends nothing there).
 async function openOn(browser, options) {
-  const context = await browser.newContext({ ...options, serviceWorkers: 'block' });
+  const { hasTouch, ...firefoxOptions } = options;
+  const own = browser.browserType().name() === 'firefox' ? firefoxOptions : { ...options, hasTouch };
+  const context = await browser.newContext({ ...own, serviceWorkers: 'block' });
   const page = await context.newPage();
   await openPage(page);
   await page.evaluate(() => document.fonts.ready);
@@ -39,13 +45,18 @@ test('a tap or a click that enters a field selects its whole text, so typing rep
   await expectTexts(page, { Time0: '0', Time1: '0', Time2: '8', Time3: '6' });
 });
 
+// Screens of their own run once an engine: in Chromium's desktop project, and in Firefox's phone
+// project, whose browser has a coarse pointer.
+const onceAnEngine = (browserName) => test.skip(
+  (browserName === 'firefox') !== Boolean(test.info().project.use.isMobile), 'once an engine');
+
 const coarseScreens = [
   ['a phone held sideways', { viewport: { width: 844, height: 390 }, isMobile: true, hasTouch: true, deviceScaleFactor: 3 }],
   ['a tablet', { viewport: { width: 768, height: 1024 }, isMobile: true, hasTouch: true, deviceScaleFactor: 2 }],
 ];
 for (const [what, options] of coarseScreens) {
   test(`on ${what}: text of 16 px at least and targets of 44 x 44 px`, async ({ browser, browserName }) => {
-    test.skip(browserName !== 'chromium' || test.info().project.use.isMobile, 'emulated in Chromium, once');
+    onceAnEngine(browserName);
     const page = await openOn(browser, options);
     expect(await page.evaluate(() => matchMedia('(pointer: coarse)').matches)).toBe(true);
     const small = await page.evaluate(() => [...document.querySelectorAll('#Form1 *')]
@@ -63,33 +74,9 @@ for (const [what, options] of coarseScreens) {
   });
 }
 
-// Whether any figure is broken over lines, cut, off the screen or covered by another control.
-const brokenFigures = (page, names) => page.evaluate((ids) => {
-  const form = document.getElementById('Form1');
-  const boxes = [...form.children].filter((e) => e.getClientRects().length)
-    .map((e) => [e.id, e.getBoundingClientRect()]);
-  const meets = (a, b) => a.left < b.right - 0.5 && b.left < a.right - 0.5
-    && a.top < b.bottom - 0.5 && b.top < a.bottom - 0.5;
-  return ids.flatMap((id) => {
-    const element = document.getElementById(id);
-    const box = element.getBoundingClientRect();
-    const range = document.createRange();
-    range.selectNodeContents(element);
-    const lines = new Set([...range.getClientRects()].map((r) => Math.round(r.top))).size;
-    const faults = [];
-    if (lines !== 1) faults.push(`${id} on ${lines} lines`);
-    if (element.scrollWidth > element.clientWidth + 1) faults.push(`${id} cut`);
-    if (box.left < 0 || box.right > document.documentElement.clientWidth) faults.push(`${id} off the screen`);
-    for (const [other, otherBox] of boxes) {
-      if (other !== id && meets(box, otherBox)) faults.push(`${id} meets ${other}`);
-    }
-    return faults;
-  });
-}, names);
-
 for (const width of [320, 360, 390, 480, 600]) {
   test(`at ${width} px wide no figure is broken or covered, the longest included`, async ({ browser, browserName }) => {
-    test.skip(browserName !== 'chromium' || test.info().project.use.isMobile, 'emulated in Chromium, once');
+    onceAnEngine(browserName);
     const page = await openOn(browser, { viewport: { width, height: 800 }, isMobile: true, hasTouch: true });
     // The largest figures the calculation gives: every count at the 32-bit limits.
     for (const name of controls.filter((c) => /^Kol\d\d$/.test(c.name)).map((c) => c.name)) {
@@ -97,12 +84,12 @@ for (const width of [320, 360, 390, 480, 600]) {
     }
     await press(page, 'Button1');
     await expect(page.locator('#Cost2')).toHaveText(/^-?\d{12,}$/);
-    expect(await brokenFigures(page, figures)).toEqual([]);
+    expect(await page.evaluate(brokenFigures, figures)).toEqual([]);
     // And twenty characters in every figure at once.
     await page.evaluate(([ids, text]) => ids.forEach((id) => {
       document.getElementById(id).textContent = text;
     }), [figures, longest]);
-    await expect.poll(() => brokenFigures(page, figures)).toEqual([]);
+    await expect.poll(() => page.evaluate(brokenFigures, figures)).toEqual([]);
     expect(await page.evaluate(() => document.documentElement.scrollWidth)).toBeLessThanOrEqual(width);
     // Back to short figures, back side by side.
     await press(page, 'Button2');
@@ -115,10 +102,7 @@ for (const width of [320, 360, 390, 480, 600]) {
 test('on a phone there is room below the last row of buttons', async ({ page }) => {
   test.skip(!test.info().project.use.isMobile, 'the phone layout');
   await openPage(page);
-  const [form, lowest] = await page.evaluate(() => [
-    document.getElementById('Form1').getBoundingClientRect().bottom,
-    Math.max(...[...document.querySelectorAll('#Form1 > *')].map((e) => e.getBoundingClientRect().bottom))]);
-  expect(form - lowest).toBeGreaterThanOrEqual(12);
+  expect(await page.evaluate(roomBelowLastRow)).toBeGreaterThanOrEqual(12);
 });
 
 test('at exactly the designed client area, 656 x 509, nothing scrolls', async ({ browser, browserName }) => {
@@ -153,24 +137,41 @@ function contrast(a, b) {
   return (hi + 0.05) / (lo + 0.05);
 }
 
+// Each engine has its own system colours (ButtonFace is #efefef in Chromium, #e9e9ed in Firefox,
+// #c0c0c0 in WebKit): the band must be the stored form's colour, as styled and as drawn.
 test('the heading\'s band is the form\'s own colour, not an engine\'s', async ({ page }) => {
   await openPage(page);
-  const [bands, form] = await page.evaluate(() => [
-    [...document.querySelectorAll('#Form1 > .filled')].map((e) => getComputedStyle(e).backgroundColor),
-    getComputedStyle(document.getElementById('Form1')).backgroundColor]);
+  const bands = await page.evaluate(() => [...document.querySelectorAll('#Form1 > .filled')]
+    .map((e) => [e.id, getComputedStyle(e).backgroundColor]));
   expect(bands.length).toBeGreaterThan(0);
-  expect(new Set(bands)).toEqual(new Set([form]));
+  expect(bands).toEqual(bands.map(([id]) => [id, formColour]));
+  for (const [id] of bands) {
+    const png = (await page.locator(`#${id}`).screenshot()).toString('base64');
+    expect(await page.evaluate(commonestColour, png), `${id} as drawn`).toBe(formColour);
+  }
 });
 
+// Each theme as Chromium emulates it, and as Firefox's own preferences set it (Firefox over
+// WebDriver BiDi emulates none of these media features): a high-contrast theme's text,
+// background and highlight, those of the light and the dark high-contrast themes of Windows.
+const forcedTheme = (text, background, highlight) => ({ 'browser.display.document_color_use': 2,
+  'browser.display.foreground_color': text, 'browser.display.background_color': background,
+  'ui.highlight': highlight, 'ui.highlighttext': background });
 const themes = [
-  ['a light high-contrast theme', { forcedColors: 'active', colorScheme: 'light' }],
-  ['a dark high-contrast theme', { forcedColors: 'active', colorScheme: 'dark' }],
-  ['more contrast asked for', { contrast: 'more' }],
+  ['a light high-contrast theme', { forcedColors: 'active', colorScheme: 'light' },
+    forcedTheme('#000000', '#ffffff', '#37006e')],
+  ['a dark high-contrast theme', { forcedColors: 'active', colorScheme: 'dark' },
+    forcedTheme('#ffffff', '#000000', '#1aebff')],
+  ['more contrast asked for', { contrast: 'more' }, { 'ui.useAccessibilityTheme': 1 }],
 ];
-for (const [what, options] of themes) {
-  test(`in ${what} the lines, the boxes and the focus are seen`, async ({ browser }) => {
-    test.skip(test.info().project.use.isMobile, 'the desktop layout');
-    const page = await openOn(browser, { viewport: { width: 1024, height: 768 }, ...options });
+for (const [what, options, firefoxPrefs] of themes) {
+  test(`in ${what} the lines, the boxes and the focus are seen`, async ({ browser, browserName }, testInfo) => {
+    test.skip(testInfo.project.use.isMobile, 'the desktop layout');
+    const themed = browserName === 'firefox' ? await firefox.launch({ ...testInfo.project.use.launchOptions,
+      channel: testInfo.project.use.channel, firefoxUserPrefs: firefoxPrefs }) : null;
+    const page = await openOn(themed ?? browser, { viewport: { width: 1024, height: 768 }, ...options });
+    expect(await page.evaluate(() => matchMedia('(forced-colors: active), (prefers-contrast: more)').matches),
+      'the theme applies').toBe(true);
     const seen = await page.evaluate(() => {
       const colour = (e, property) => getComputedStyle(e)[property];
       const back = colour(document.getElementById('Form1'), 'backgroundColor');
@@ -201,5 +202,6 @@ for (const [what, options] of themes) {
       }
     }
     await page.context().close();
+    await themed?.close();
   });
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The site's files as data, each against something the build did not make: the pictures against
-// their JPEGs as the browser decodes them, the icons against the sizes the manifest gives, the
+// The site's files as data, each against something the build did not make: the pictures as drawn
+// against their JPEGs as the browser decodes them, the icons against the sizes the manifest gives, the
 // manifest's fields as an installed app reads them, the content security policy both as written
 // and as the browser applies it, and the stored copy reached by any link to the page.
 import { readFileSync } from 'node:fs';
@@ -34,28 +34,47 @@ async function decoded(page, urls, withPixels = true) {
   })), [urls, withPixels]);
 }
 
-test('each picture is the top-left corner of its JPEG, colours and all', async ({ page }) => {
-  await page.setContent('<!DOCTYPE html><title>pictures</title>');
+// What each picture's box shows on the screen, at one device pixel a CSS pixel: the top-left
+// corner of its JPEG, unscaled on a desktop and every pixel doubled on a phone, and the form's
+// background (the pixel left of the box) where the JPEG is smaller than the box.
+test('each picture box shows the top-left corner of its JPEG, colours and all', async ({ page, browser }) => {
   const pictures = controls.filter((c) => c.kind === 'picture').map((c) => c.name);
   expect(pictures).toHaveLength(19);
-  for (const name of pictures) {
-    const [jpeg, png] = await decoded(page, [dataUrl('image/jpeg', assetFile(`${name}.jpg`)),
-      dataUrl('image/png', siteFile(`${name}.png`))]);
-    const width = Math.min(pictureBox, jpeg.width);
-    const height = Math.min(pictureBox, jpeg.height);
-    expect([png.width, png.height], name).toEqual([width, height]);
-    // Decoders may round a JPEG's colours a little differently, never by more than a few steps.
-    let worst = 0;
-    for (let y = 0; y < height; ++y) {
-      for (let x = 0; x < width; ++x) {
-        for (let channel = 0; channel < 3; ++channel) {
-          const shown = png.pixels[(y * width + x) * 4 + channel];
-          const original = jpeg.pixels[(y * jpeg.width + x) * 4 + channel];
-          worst = Math.max(worst, Math.abs(shown - original));
+  const context = await browser.newContext({ viewport: page.viewportSize(), deviceScaleFactor: 1 });
+  try {
+    const shown = await context.newPage();
+    await openPage(shown);
+    await shown.evaluate(() => document.fonts.ready);
+    for (const name of pictures) {
+      await shown.locator(`#${name}`).scrollIntoViewIfNeeded();
+      const box = await shown.locator(`#${name}`).boundingBox();
+      const scale = box.width / pictureBox;
+      expect([box.width, box.height], name).toEqual([pictureBox * scale, pictureBox * scale]);
+      expect(Number.isInteger(scale) && scale >= 1, `${name} drawn at ${scale} x`).toBe(true);
+      // A box may start between two pixels; the picture is drawn from the nearer one.
+      const [left, top] = [Math.round(box.x), Math.round(box.y)];
+      const shot = await shown.screenshot({ clip: { x: left - 1, y: top, width: box.width + 1, height: box.height } });
+      const [jpeg, screen] = await decoded(page, [dataUrl('image/jpeg', assetFile(`${name}.jpg`)),
+        dataUrl('image/png', shot)]);
+      const at = (image, x, y) => image.pixels.slice((y * image.width + x) * 4, (y * image.width + x) * 4 + 3);
+      const background = at(screen, 0, 0);
+      let worst = 0;
+      for (let y = 0; y < box.height; ++y) {
+        for (let x = 0; x < box.width; ++x) {
+          const [sx, sy] = [Math.floor(x / scale), Math.floor(y / scale)];
+          const inside = sx < Math.min(pictureBox, jpeg.width) && sy < Math.min(pictureBox, jpeg.height);
+          const expected = inside ? at(jpeg, sx, sy) : background;
+          const drawn = at(screen, x + 1, y);
+          for (let channel = 0; channel < 3; ++channel) {
+            worst = Math.max(worst, Math.abs(drawn[channel] - expected[channel]));
+          }
         }
       }
+      // Decoders may round a JPEG's colours a little differently, never by more than a few steps.
+      expect(worst, `${name}: the largest difference from its JPEG`).toBeLessThanOrEqual(4);
     }
-    expect(worst, `${name}: the largest difference from its JPEG`).toBeLessThanOrEqual(4);
+  } finally {
+    await context.close();
   }
 });
 

@@ -3,8 +3,9 @@
 // the window at 96 dpi: every label as wide as the form was drawn and clear of every other
 // control, every selector's and button's text whole inside it, the heading bold, the texts
 // without smoothing. The client area as the screen shows it goes to a file, which the test run
-// compares with the same window's in other languages.
-// Usage: face_test CAPTURE.bmp
+// compares with the same window's in other languages; each label's box, face, background and
+// text go to another, for the test run to compare its pixels with the source font's strike.
+// Usage: face_test CAPTURE.bmp LABELS.txt
 #include <windows.h>
 
 #include <commctrl.h>
@@ -19,6 +20,7 @@
 
 #include "form/form_layout.h"
 #include "win32/Unit1.h"
+#include "win32/form_fonts.h"
 #include "win32/tests/checks.h"
 #include "win32/tests/form_driver.h"
 #include "win32/text.h"
@@ -217,11 +219,39 @@ void HeadingBold(const TRunningForm& running, const TCapture& capture) {
     }
 }
 
+// One label a line, tab-separated: left, top, width, height of its box in the client area, the
+// face it is painted in, bold (1) or not, its background as RRGGBB, its text in UTF-8.
+bool WriteLabels(const TRunningForm& running, const std::string& path) {
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    if (out == nullptr) {
+        return false;
+    }
+    TFormFonts fonts(USER_DEFAULT_SCREEN_DPI);
+    HDC dc = GetDC(running.Handle());
+    bool written = true;
+    for (const form::TControlEntry& label : form::FormControls) {
+        if (label.Kind != form::ckLabel) {
+            continue;
+        }
+        const RECT box = Box(running, label);
+        HGDIOBJ previous = SelectObject(dc, fonts.Font(label.PointSize, label.Bold));
+        wchar_t face[LF_FACESIZE] = {};
+        GetTextFaceW(dc, LF_FACESIZE, face);
+        SelectObject(dc, previous);
+        written = written && std::fprintf(out, "%ld\t%ld\t%ld\t%ld\t%s\t%d\t%06x\t%s\n", box.left,
+                                          box.top, box.right - box.left, box.bottom - box.top,
+                                          Utf8(face).c_str(), label.Bold ? 1 : 0, Background(label),
+                                          Text(running, label.Name).c_str()) > 0;
+    }
+    ReleaseDC(running.Handle(), dc);
+    return std::fclose(out) == 0 && written;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::printf("usage: face_test CAPTURE.bmp\n");
+    if (argc != 3) {
+        std::printf("usage: face_test CAPTURE.bmp LABELS.txt\n");
         return 2;
     }
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
@@ -233,6 +263,8 @@ int main(int argc, char** argv) {
         Group("the heading bold", [&] { HeadingBold(running, capture); });
         Group("the window's pixels written",
               [&] { Check(WriteBitmap(capture, argv[1]), std::string("writes ") + argv[1]); });
+        Group("the labels written",
+              [&] { Check(WriteLabels(running, argv[2]), std::string("writes ") + argv[2]); });
     }
     CoUninitialize();
     return checks::ExitCode();

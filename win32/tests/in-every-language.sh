@@ -2,12 +2,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The window on a Russian, a C-locale and an English system: a copy of the prepared prefix
 # started in each locale runs the face test, and the three client areas it captured must be the
-# same pixels.
-# Usage: in-every-language.sh windows-prefix.sh face_test.exe
+# same pixels; in the Russian one each label is its text as the source font's strike draws it.
+# Usage: in-every-language.sh windows-prefix.sh face_test.exe PYTHON FONT.ttf
 set -uo pipefail
 : "${WINEPREFIX:?run the Windows tests through scripts/windows-test.sh}"
 source "$1"
 program=$2
+python=$3
+font=$4
 here=$(dirname "$0")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -20,7 +22,8 @@ for locale in "${locales[@]}"; do
     cp -a "$WINEPREFIX" "$scratch/$locale/prefix"
     export WINEPREFIX=$scratch/$locale/prefix
     windows_locale "$scratch/$locale" "$locale"
-    "$here/run-under-wine.sh" "$program" "Z:$scratch/$locale/window.bmp"
+    "$here/run-under-wine.sh" "$program" "Z:$scratch/$locale/window.bmp" \
+      "Z:$scratch/$locale/labels.txt"
   ) || status=1
 done
 for locale in "${locales[@]:1}"; do
@@ -31,4 +34,6 @@ for locale in "${locales[@]:1}"; do
     status=1
   fi
 done
+"$python" "$here/labels_as_strikes.py" "$font" "$scratch/${locales[0]}/window.bmp" \
+  "$scratch/${locales[0]}/labels.txt" || status=1
 exit "$status"

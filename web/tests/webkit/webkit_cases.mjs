@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page in Debian's WebKitGTK, a desktop window and a phone-sized one at three device pixels
-// a pixel: the worked examples, the selectors, the reset and the about box from the same cases
-// as the other engines' tests, and on the phone its layout. WebKitGTK has no touch emulation,
-// so the phone is clicked.
+// a pixel: the worked examples, the selectors, the reset, the about box, the texts' pixels and the
+// heading's band from the same cases as the other engines' tests, and on the phone its layout.
+// WebKitGTK has no touch emulation, so the phone is clicked.
 // Usage: node --test webkit/webkit_cases.mjs
 //        BRIVOLT_WEBKIT_PICTURES=DIR also leaves DIR/webkit-desktop.png and DIR/webkit-phone.png,
 //        each after a worked example.
@@ -10,11 +10,14 @@ import assert from 'node:assert/strict';
 import { writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
+import { commonestColour } from '../colour_probes.mjs';
+import { difference, fontTexts, hasInk, lineOfText, strikeRows, unsound } from '../font_lines.mjs';
 import {
-  below44px, beyond, notSideBySide, outOfOrder, outOfSight, shownBoxes, targets, textsBelow16px,
+  below44px, beyond, brokenFigures, buttonRowFaults, figureNames, longestFigure, notSideBySide, outOfOrder,
+  outOfSight, roomBelowLastRow, shownBoxes, targets, textsBelow16px,
 } from '../layout_probes.mjs';
 import {
-  aboutCaption, aboutLines, countEdits, initialInputs, initialResults, levelEdits, lineMatches,
+  aboutCaption, aboutLines, countEdits, formColour, initialInputs, initialResults, levelEdits, lineMatches,
   prices, results, selectorOrder, shownAfter,
 } from '../page_cases.mjs';
 import { controls, sitePath } from '../page_files.mjs';
@@ -146,6 +149,31 @@ describe('WebKitGTK', { concurrency: windows.length, timeout: 180000 }, () => wi
       assert.equal(await focusedId(browser), 'Button3');
     });
 
+    test('each text is its size\'s strike pixel for pixel, on the strike\'s baseline', async () => {
+      await openPage(browser, url);
+      await browser.executeAsyncScript((done) => { document.fonts.ready.then(() => done()); });
+      for (const name of fontTexts[window.phone ? 'phone' : 'desktop']) {
+        const line = await browser.executeScript(lineOfText, name);
+        assert.deepEqual(unsound(line), [], name);
+        const rows = strikeRows(await screenshot(browser), line, window.scale);
+        assert.ok(hasInk(line, rows), `${name} drawn by the strike`);
+        assert.deepEqual(rows.seen, rows.expected, `${name}: ${difference(line, rows)}`);
+      }
+    });
+
+    test('the heading\'s band is the stored form\'s colour, as styled and as drawn', async () => {
+      await openPage(browser, url);
+      const bands = await browser.executeScript(() => [...document.querySelectorAll('#Form1 > .filled')]
+        .map((e) => [e.id, getComputedStyle(e).backgroundColor]));
+      assert.notEqual(bands.length, 0);
+      assert.deepEqual(bands, bands.map(([id]) => [id, formColour]));
+      // WebKitWebDriver's element screenshots come out black: the box is cut from the window's.
+      const png = (await screenshot(browser)).toString('base64');
+      for (const [id] of bands) {
+        assert.equal(await browser.executeScript(commonestColour, png, id), formColour, `${id} as drawn`);
+      }
+    });
+
     if (!window.phone) {
       return;
     }
@@ -175,6 +203,39 @@ describe('WebKitGTK', { concurrency: windows.length, timeout: 180000 }, () => wi
       const boxes = await browser.executeScript(shownBoxes, { selector: '#Form1 > *' });
       assert.deepEqual(notSideBySide(boxes), []);
       assert.deepEqual(outOfOrder(boxes), []);
+      assert.deepEqual(buttonRowFaults(boxes), []);
+      const room = await browser.executeScript(roomBelowLastRow);
+      assert.ok(room >= 12, `${room} px below the last row`);
+    });
+
+    // The window cannot be made narrower than 334 px: the page is opened in a frame of 320.
+    test('on the narrowest phone, 320 px, no figure is broken or covered, the longest included', async () => {
+      await openPage(browser, url);
+      const frame = await browser.executeScript(() => {
+        const element = document.createElement('iframe');
+        element.src = location.href;
+        element.style.cssText = 'position: fixed; inset: 0; width: 320px; height: 100%; border: 0; z-index: 9';
+        document.body.append(element);
+        return element;
+      });
+      await browser.switchTo().frame(frame);
+      try {
+        await browser.wait(async () => browser.executeScript(() => 'ready' in document.documentElement.dataset),
+          10000, 'the module did not bind the controls');
+        assert.equal(await browser.executeScript(() => innerWidth), 320);
+        for (const name of countEdits) {
+          await setField(browser, name, name === 'Kol12' ? '-2147483648' : '2147483647');
+        }
+        await press(browser, 'Button1');
+        await browser.wait(async () => /^-?\d{12,}$/.test((await texts(browser, ['Cost2']))[0]), 10000, 'no totals');
+        assert.deepEqual(await browser.executeScript(brokenFigures, figureNames), []);
+        await browser.executeScript((ids, text) => ids.forEach((id) => {
+          document.getElementById(id).textContent = text;
+        }), figureNames, longestFigure);
+        assert.deepEqual(await browser.executeScript(brokenFigures, figureNames), []);
+      } finally {
+        await browser.switchTo().defaultContent();
+      }
     });
   });
 }));
