@@ -48,28 +48,11 @@ TCapture ScreenCapture(HWND window) {
     GetClientRect(window, &client);
     POINT origin{0, 0};
     ClientToScreen(window, &origin);
-    TCapture capture{client.right, client.bottom, {}};
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = capture.Width;
-    info.bmiHeader.biHeight = -capture.Height;  // rows from the top
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
     HDC screen = GetDC(nullptr);
-    HDC dc = CreateCompatibleDC(screen);
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ previous = SelectObject(dc, bitmap);
-    BitBlt(dc, 0, 0, capture.Width, capture.Height, screen, origin.x, origin.y, SRCCOPY);
-    GdiFlush();
-    const auto* pixels = static_cast<const uint32_t*>(bits);
-    for (int i = 0; i < capture.Width * capture.Height; ++i) {
-        capture.Pixels.push_back(pixels[i] & 0x00FFFFFFu);
-    }
-    SelectObject(dc, previous);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
+    TCapture capture{client.right, client.bottom, {}};
+    capture.Pixels = DrawnPixels(capture.Width, capture.Height, [&](HDC dc) {
+        BitBlt(dc, 0, 0, capture.Width, capture.Height, screen, origin.x, origin.y, SRCCOPY);
+    });
     ReleaseDC(nullptr, screen);
     return capture;
 }

@@ -229,11 +229,7 @@ RECT ClientRect(const TRunningForm& running, std::string_view name) {
     return control != nullptr ? ClientRect(running, control) : Described(running, name).Client;
 }
 
-std::vector<uint32_t> PrintedPixels(HWND window, const RECT& area) {
-    RECT client{};
-    GetClientRect(window, &client);
-    const int width = std::max(client.right, area.right);
-    const int height = std::max(client.bottom, area.bottom);
+std::vector<uint32_t> DrawnPixels(int width, int height, const std::function<void(HDC)>& draw) {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
     info.bmiHeader.biWidth = width;
@@ -246,18 +242,34 @@ std::vector<uint32_t> PrintedPixels(HWND window, const RECT& area) {
     HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     HGDIOBJ previous = SelectObject(dc, bitmap);
     auto* pixels = static_cast<uint32_t*>(bits);
-    std::fill(pixels, pixels + width * height, 0x00FF00FFu);
-    Send(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    std::fill(pixels, pixels + count, 0x00FF00FFu);
+    draw(dc);
     GdiFlush();
-    std::vector<uint32_t> shown;
-    for (int y = area.top; y < area.bottom; ++y) {
-        for (int x = area.left; x < area.right; ++x) {
-            shown.push_back(pixels[y * width + x] & 0x00FFFFFFu);
-        }
+    std::vector<uint32_t> drawn(pixels, pixels + count);
+    for (uint32_t& pixel : drawn) {
+        pixel &= 0x00FFFFFFu;
     }
     SelectObject(dc, previous);
     DeleteObject(bitmap);
     DeleteDC(dc);
+    return drawn;
+}
+
+std::vector<uint32_t> PrintedPixels(HWND window, const RECT& area) {
+    RECT client{};
+    GetClientRect(window, &client);
+    const int width = std::max(client.right, area.right);
+    const int height = std::max(client.bottom, area.bottom);
+    const std::vector<uint32_t> pixels = DrawnPixels(width, height, [window](HDC dc) {
+        Send(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+    });
+    std::vector<uint32_t> shown;
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) {
+            shown.push_back(pixels[static_cast<std::size_t>(y * width + x)]);
+        }
+    }
     return shown;
 }
 

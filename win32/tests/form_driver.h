@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 
 #include "form/control_entry.h"
 #include "win32/pictures.h"
+#include "win32/tests/wait_for.h"
 
 // What the window told the screen reader, in order.
 struct TSpoken {
@@ -60,8 +62,6 @@ private:
     friend class TRecordingScreenReader;
 };
 
-inline constexpr UINT AnswerMilliseconds = 5000;
-
 // The child window of an edit, selector or button; null for a control the window paints.
 HWND Control(const TRunningForm& running, std::string_view name);
 std::string WindowText(HWND window);
@@ -90,22 +90,13 @@ void SetText(const TRunningForm& running, std::string_view name, std::string_vie
 void Click(const TRunningForm& running, std::string_view name);
 // Sends with the bound; a window that does not answer in time is a failed check.
 LRESULT Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-// Waits up to `milliseconds` for the condition; true once it holds.
-template <typename Condition>
-bool WaitFor(Condition condition, DWORD milliseconds = AnswerMilliseconds) {
-    const ULONGLONG end = GetTickCount64() + milliseconds;
-    while (!condition()) {
-        if (GetTickCount64() > end) {
-            return false;
-        }
-        Sleep(5);
-    }
-    return true;
-}
 // The control's rectangle in the window's client area.
 RECT ClientRect(const TRunningForm& running, HWND control);
 // Where a control is in the client area: its window, or where a screen reader is told it is.
 RECT ClientRect(const TRunningForm& running, std::string_view name);
+// `width` × `height` pixels as `draw` leaves them in a bitmap in memory: 0x00RRGGBB, rows from
+// the top; magenta where it drew nothing.
+std::vector<uint32_t> DrawnPixels(int width, int height, const std::function<void(HDC)>& draw);
 // What a window paints into its client area, printed into memory: 0x00RRGGBB pixels, rows from
 // the top, of `area` in client coordinates; magenta where nothing was painted.
 std::vector<uint32_t> PrintedPixels(HWND window, const RECT& area);

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "win32/tests/started_program.h"
+#include "win32/tests/wait_for.h"
 #include "win32/text.h"
 
 namespace {
@@ -81,29 +83,6 @@ TEST(Installer, CarriesTheProgramsIcon) {
     }
 }
 
-struct TWindows {
-    std::wstring captionStart;
-    HWND found = nullptr;
-};
-
-HWND WindowCaptioned(const std::wstring& start) {
-    TWindows search{start};
-    EnumWindows(
-        [](HWND window, LPARAM data) {
-            auto* search = reinterpret_cast<TWindows*>(data);
-            wchar_t caption[128] = {};
-            GetWindowTextW(window, caption, 128);
-            if (IsWindowVisible(window) &&
-                std::wstring(caption).starts_with(search->captionStart)) {
-                search->found = window;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
 std::vector<std::wstring> ChildTexts(HWND window) {
     std::vector<std::wstring> texts;
     EnumChildWindows(
@@ -118,42 +97,29 @@ std::vector<std::wstring> ChildTexts(HWND window) {
     return texts;
 }
 
-template <typename Condition>
-bool WaitFor(Condition condition, DWORD milliseconds = 30000) {
-    const ULONGLONG end = GetTickCount64() + milliseconds;
-    while (!condition()) {
-        if (GetTickCount64() > end) {
-            return false;
-        }
-        Sleep(50);
-    }
-    return true;
-}
-
 TEST(Installer, SpeaksRussian) {
     const bool uninstaller = program.ends_with(L"uninstall.exe");
     // The uninstaller runs a copy of itself from the temporary folder: its window is found by
     // its caption, whichever process shows it.
     const std::wstring caption = uninstaller ? L"Удаление Brivolt" : L"Установка Brivolt";
-    std::wstring commandLine = L"\"" + program + L"\"";
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    ASSERT_TRUE(CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                               nullptr, &startup, &process));
-    HWND window = nullptr;
-    EXPECT_TRUE(WaitFor([&] { return (window = WindowCaptioned(caption)) != nullptr; }))
-        << "a window captioned \"" << Utf8(caption) << "…\"";
+    const TStartedProgram started(L"\"" + program + L"\"");
+    ASSERT_TRUE(started.Started());
+    HWND window = WaitForShownWindow(
+        [&caption](HWND shown) {
+            wchar_t text[128] = {};
+            GetWindowTextW(shown, text, 128);
+            return std::wstring(text).starts_with(caption);
+        },
+        30000);
+    EXPECT_NE(window, nullptr) << "a window captioned \"" << Utf8(caption) << "…\"";
     if (window != nullptr) {
         const std::vector<std::wstring> texts = ChildTexts(window);
         EXPECT_NE(std::find(texts.begin(), texts.end(), L"Отмена"), texts.end())
             << "a button \"Отмена\"";
         PostMessageW(window, WM_CLOSE, 0, 0);  // on the first page, as Отмена
-        EXPECT_TRUE(WaitFor([&] { return !IsWindow(window); })) << "closing it ends it";
+        EXPECT_TRUE(WaitFor([&] { return !IsWindow(window); }, 30000)) << "closing it ends it";
     }
-    WaitForSingleObject(process.hProcess, 30000);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
+    started.Ended(30000);
 }
 
 }  // namespace

@@ -20,6 +20,8 @@
 #include "form/control_roles.h"
 #include "form/form_layout.h"
 #include "win32/com_ptr.h"
+#include "win32/tests/started_program.h"
+#include "win32/tests/wait_for.h"
 #include "win32/text.h"
 
 namespace {
@@ -29,39 +31,6 @@ std::wstring planted;
 
 // The system libraries the program loads only once they are needed.
 const wchar_t* const Planted[] = {L"oleacc.dll", L"uiautomationcore.dll", L"oleaut32.dll"};
-
-template <typename Condition>
-bool WaitFor(Condition condition, DWORD milliseconds = 20000) {
-    const ULONGLONG end = GetTickCount64() + milliseconds;
-    while (!condition()) {
-        if (GetTickCount64() > end) {
-            return false;
-        }
-        Sleep(20);
-    }
-    return true;
-}
-
-HWND ProgramWindow(DWORD processId) {
-    struct TSearch {
-        DWORD processId;
-        HWND found;
-    } search{processId, nullptr};
-    EnumWindows(
-        [](HWND window, LPARAM data) {
-            auto* search = reinterpret_cast<TSearch*>(data);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(window, &owner);
-            if (owner == search->processId && IsWindowVisible(window) &&
-                GetWindow(window, GW_OWNER) == nullptr) {
-                search->found = window;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
 
 HWND ChildWithText(HWND window, const std::wstring& text) {
     struct TSearch {
@@ -147,16 +116,12 @@ TEST_F(PlantedLibraries, TellWhenLoaded) {
 }
 
 TEST_F(PlantedLibraries, AreNotLoadedByTheProgram) {
-    std::wstring commandLine = L"\"" + (folder / L"brivolt.exe").wstring() + L"\"";
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
     // Its own folder is the current one too, as when it is started from Explorer.
-    ASSERT_TRUE(CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                               folder.c_str(), &startup, &process));
-    HWND window = nullptr;
-    EXPECT_TRUE(WaitFor([&] { return (window = ProgramWindow(process.dwProcessId)) != nullptr; }))
-        << "the program opens its window";
+    const TStartedProgram started(L"\"" + (folder / L"brivolt.exe").wstring() + L"\"",
+                                  folder.c_str());
+    ASSERT_TRUE(started.Started());
+    HWND window = started.Window();
+    EXPECT_NE(window, nullptr) << "the program opens its window";
     if (window != nullptr) {
         // A screen reader asks for the client area's object: the program answers with its own,
         // which takes oleacc.
@@ -179,13 +144,16 @@ TEST_F(PlantedLibraries, AreNotLoadedByTheProgram) {
             ChildWithText(window, Utf16(form::FindControl(form::CalculateButton).Text));
         ASSERT_NE(calculate, nullptr);
         PostMessageW(calculate, BM_CLICK, 0, 0);
-        EXPECT_TRUE(WaitFor([&] {
-            const std::vector<std::wstring> loaded = LoadedLibraries(process.hProcess);
-            return std::any_of(loaded.begin(), loaded.end(), [](const std::wstring& path) {
-                return path.ends_with(L"\\oleacc.dll");
-            });
-        })) << "the program has loaded oleacc";
-        for (const std::wstring& path : LoadedLibraries(process.hProcess)) {
+        EXPECT_TRUE(WaitFor(
+            [&] {
+                const std::vector<std::wstring> loaded = LoadedLibraries(started.Process());
+                return std::any_of(loaded.begin(), loaded.end(), [](const std::wstring& path) {
+                    return path.ends_with(L"\\oleacc.dll");
+                });
+            },
+            20000))
+            << "the program has loaded oleacc";
+        for (const std::wstring& path : LoadedLibraries(started.Process())) {
             if (path.ends_with(L"\\brivolt.exe")) {
                 continue;
             }
@@ -199,13 +167,10 @@ TEST_F(PlantedLibraries, AreNotLoadedByTheProgram) {
         EXPECT_EQ(Markers(), std::vector<std::wstring>{}) << "a planted library was loaded";
         PostMessageW(window, WM_CLOSE, 0, 0);
     }
-    if (WaitForSingleObject(process.hProcess, 20000) != WAIT_OBJECT_0) {
+    if (!started.Ended()) {
         ADD_FAILURE() << "the program did not end";
-        TerminateProcess(process.hProcess, 1);
-        WaitForSingleObject(process.hProcess, 20000);
+        started.Terminate();
     }
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
 }
 
 }  // namespace

@@ -16,42 +16,13 @@
 #include "win32/Unit1.h"
 #include "win32/tests/checks.h"
 #include "win32/tests/screen_reader_fixture.h"
+#include "win32/tests/started_program.h"
 #include "win32/text.h"
 
 using checks::Check;
 using checks::Equal;
 
 namespace {
-
-struct TSearch {
-    DWORD processId;
-    HWND found;
-};
-
-HWND FindProgramWindow(DWORD processId) {
-    const ULONGLONG end = GetTickCount64() + 20000;
-    while (GetTickCount64() < end) {
-        TSearch search{processId, nullptr};
-        EnumWindows(
-            [](HWND window, LPARAM data) {
-                auto* search = reinterpret_cast<TSearch*>(data);
-                DWORD owner = 0;
-                GetWindowThreadProcessId(window, &owner);
-                if (owner == search->processId && IsWindowVisible(window) &&
-                    GetWindow(window, GW_OWNER) == nullptr) {
-                    search->found = window;
-                    return FALSE;
-                }
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&search));
-        if (search.found != nullptr) {
-            return search.found;
-        }
-        Sleep(20);
-    }
-    return nullptr;
-}
 
 // The name-change events of the client area's children that reach this process, as a screen
 // reader's out-of-context hook receives them.
@@ -82,8 +53,8 @@ bool PumpUntil(Condition condition, DWORD milliseconds) {
 
 bool Answered(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     DWORD_PTR result = 0;
-    return SendMessageTimeoutW(window, message, wParam, lParam, SMTO_ABORTIFHUNG, 5000,
-                               &result) != 0;
+    return SendMessageTimeoutW(window, message, wParam, lParam, SMTO_ABORTIFHUNG, 5000, &result) !=
+           0;
 }
 
 // After «Посчитать», each total the window paints is announced as its child's changed name,
@@ -123,51 +94,42 @@ int main(int argc, char** argv) {
         std::printf("usage: real_start_test PROGRAM.exe\n");
         return 2;
     }
-    std::wstring commandLine = L"\"" + Utf16(argv[1]) + L"\"";
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    if (!Check(CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                              nullptr, &startup, &process),
-               "the program starts")) {
-        return checks::ExitCode();
+    const std::wstring commandLine = L"\"" + Utf16(argv[1]) + L"\"";
+    {
+        const TStartedProgram program(commandLine);
+        if (!Check(program.Started(), "the program starts")) {
+            return checks::ExitCode();
+        }
+        HWND window = program.Window();
+        if (Check(window != nullptr, "it opens a window")) {
+            wchar_t caption[64] = {};
+            GetWindowTextW(window, caption, 64);
+            Equal(Utf8(caption), std::string(form::FormCaption), "caption");
+            RECT rect{};
+            GetWindowRect(window, &rect);
+            RECT client{};
+            GetClientRect(window, &client);
+            Equal(rect.left, form::DesignedWindow.Left, "left");
+            Equal(rect.top, form::DesignedWindow.Top, "top");
+            Equal(client.right, form::DesignedClientArea.Width, "client width");
+            Equal(client.bottom, form::DesignedClientArea.Height, "client height");
+            FiguresHeard(window, program.ProcessId());
+            PostMessageW(window, WM_CLOSE, 0, 0);
+        }
+        const bool ended = program.Ended();
+        Check(ended, "closing the window ends the program");
+        if (!ended) {
+            program.Terminate();
+        }
+        Equal(static_cast<long long>(program.ExitCode()), 0, "exit code");
     }
-    HWND window = FindProgramWindow(process.dwProcessId);
-    if (Check(window != nullptr, "it opens a window")) {
-        wchar_t caption[64] = {};
-        GetWindowTextW(window, caption, 64);
-        Equal(Utf8(caption), std::string(form::FormCaption), "caption");
-        RECT rect{};
-        GetWindowRect(window, &rect);
-        RECT client{};
-        GetClientRect(window, &client);
-        Equal(rect.left, form::DesignedWindow.Left, "left");
-        Equal(rect.top, form::DesignedWindow.Top, "top");
-        Equal(client.right, form::DesignedClientArea.Width, "client width");
-        Equal(client.bottom, form::DesignedClientArea.Height, "client height");
-        FiguresHeard(window, process.dwProcessId);
-        PostMessageW(window, WM_CLOSE, 0, 0);
-    }
-    const bool ended = WaitForSingleObject(process.hProcess, 20000) == WAIT_OBJECT_0;
-    Check(ended, "closing the window ends the program");
-    if (!ended) {
-        TerminateProcess(process.hProcess, 1);
-    }
-    DWORD exitCode = 1;
-    GetExitCodeProcess(process.hProcess, &exitCode);
-    Equal(static_cast<long long>(exitCode), 0, "exit code");
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
 
     // Started with a plan, the window comes up with it filled in and calculated: the paladin
     // count capped, a text that reads as 0 kept as typed.
-    std::wstring withPlan =
-        commandLine + L" --plan \"https://brivolt.example/#Kol11=5&Kol01=%2412%20\"";
-    PROCESS_INFORMATION planned{};
-    if (Check(CreateProcessW(nullptr, withPlan.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                             &startup, &planned),
-              "the program starts with a plan")) {
-        HWND form = FindProgramWindow(planned.dwProcessId);
+    const TStartedProgram planned(commandLine +
+                                  L" --plan \"https://brivolt.example/#Kol11=5&Kol01=%2412%20\"");
+    if (Check(planned.Started(), "the program starts with a plan")) {
+        HWND form = planned.Window();
         if (Check(form != nullptr, "it opens a window with the plan")) {
             // Asked by message: GetWindowText does not read another process's edits.
             const auto text = [form](const char* name) {
@@ -182,12 +144,10 @@ int main(int argc, char** argv) {
             Equal(text("Kol01"), "$12 ", "the spearmen as the plan typed them");
             PostMessageW(form, WM_CLOSE, 0, 0);
         }
-        if (WaitForSingleObject(planned.hProcess, 20000) != WAIT_OBJECT_0) {
+        if (!planned.Ended()) {
             Check(false, "closing the window with the plan ends the program");
-            TerminateProcess(planned.hProcess, 1);
+            planned.Terminate();
         }
-        CloseHandle(planned.hThread);
-        CloseHandle(planned.hProcess);
     }
     return checks::ExitCode();
 }
