@@ -48,12 +48,12 @@ declare -A groups=(
   [pictures]="imagemagick"
   # The web page: emscripten, node for the build's tools and npm for the test tools, python3
   # with fontTools, Brotli and Pillow for its font, pictures and icons from wine's bitmap font
-  # and the JPEGs, GoogleTest's sources for the wasm model's tests, Chromium, Firefox ESR and
-  # WebKitGTK's WebDriver (on a virtual X server) for the page's tests, the stock web servers the
-  # page is served by in its tests, and the certificate authorities npm's registry is reached
-  # through.
+  # and the JPEGs, esbuild to make its scripts small, GoogleTest's sources for the wasm model's
+  # tests, Chromium, Firefox ESR and WebKitGTK's WebDriver (on a virtual X server) for the page's
+  # tests, the stock web servers the page is served by in its tests, and the certificate
+  # authorities npm's registry is reached through.
   [web]="emscripten nodejs npm chromium firefox-esr webkit2gtk-driver xvfb python3 python3-fonttools
-         python3-brotli python3-pil fonts-wine googletest nginx apache2 ca-certificates"
+         python3-brotli python3-pil fonts-wine esbuild googletest nginx apache2 ca-certificates"
   # The fresh-root check, on the machine that runs it.
   [fresh-root]="mmdebstrap"
 )

@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Puts the static site together and zips it. Run as a script with SITE, PAGE (the generated
-# files' folder), PAGE_LIST (the generated files the site takes, one a line), STATIC (the web
-# folder), MODULE (the built module), VERSION, ZIP, PYTHON, APP (the program's name, which
-# names its caches) and UNSTORED (files the service worker does not store).
+# files' folder), FONTS (the fonts' rules), PAGE_LIST (the generated files the site takes, one a
+# line), STATIC (the web folder), MODULE (the built module), VERSION, ZIP, PYTHON, ESBUILD, APP
+# (the program's name, which names its caches) and UNSTORED (files the service worker does not
+# store).
 cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE ${SITE})
@@ -12,21 +13,32 @@ list(FILTER generated_files EXCLUDE REGEX "/style\\.css$|/controls\\.json$")
 file(COPY ${generated_files} DESTINATION ${SITE})
 get_filename_component(module_dir ${MODULE} DIRECTORY)
 get_filename_component(module_name ${MODULE} NAME_WE)
-file(COPY ${MODULE} ${module_dir}/${module_name}.wasm ${STATIC}/static/app.js
-     ${STATIC}/copyright DESTINATION ${SITE})
+file(COPY ${module_dir}/${module_name}.wasm ${STATIC}/copyright DESTINATION ${SITE})
+# The scripts a first visit waits for, as small as they get: the same code, without comments and
+# with short names.
+foreach(script ${STATIC}/static/app.js ${MODULE})
+  get_filename_component(name ${script} NAME)
+  execute_process(COMMAND ${ESBUILD} ${script} --minify --charset=utf8 --format=esm
+                          --log-level=warning --outfile=${SITE}/${name} RESULT_VARIABLE minified)
+  if(NOT minified EQUAL 0)
+    message(FATAL_ERROR "Cannot make ${name} small")
+  endif()
+endforeach()
 
-# One style, in the page: the style the generator wrote from the hand-written one and the control
-# table, its fonts' URLs versioned like every other file's.
+# The style, in the page: the one the generator wrote from the hand-written one and the control
+# table, and the fonts' rules, whose URLs are versioned like every other file's.
 set(style ${SITE}-style.css)
+set(font_style ${SITE}-fonts.css)
 file(COPY_FILE ${PAGE}/style.css ${style})
+file(COPY_FILE ${FONTS} ${font_style})
 execute_process(COMMAND ${PYTHON} ${STATIC}/generator/version_urls.py ${SITE} ${PAGE}/site_urls.txt
-                        ${style} RESULT_VARIABLE versioned)
+                        ${style} ${font_style} RESULT_VARIABLE versioned)
 if(NOT versioned EQUAL 0)
   message(FATAL_ERROR "Cannot give the site's files their versioned URLs")
 endif()
 execute_process(COMMAND ${PYTHON} ${STATIC}/generator/inline_style.py ${SITE}/index.html
-                        ${style} RESULT_VARIABLE inlined)
-file(REMOVE ${style})
+                        ${style} ${font_style} RESULT_VARIABLE inlined)
+file(REMOVE ${style} ${font_style})
 if(NOT inlined EQUAL 0)
   message(FATAL_ERROR "Cannot put the style into the page")
 endif()

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the page's floor: the same document without what it fetches (its script, the module and
 // wasm it asks for early, its fonts, pictures, icons and manifest), so its first paint is what the
-// document alone costs. The style's digest in the content security policy is taken anew.
+// document alone costs.
 // Usage: node make_floor.mjs INDEX_HTML OUTPUT_HTML
 import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync } from 'node:fs';
@@ -17,13 +17,12 @@ const strip = (pattern, what) => {
 };
 strip(/<script\b[^>]*><\/script>\n?/g, 'script');
 strip(/<link rel="(?:modulepreload|preload|manifest|icon|apple-touch-icon)"[^>]*>\n?/g, 'early requests');
-strip(/ src="[^"]*\.png[^"]*"/g, 'pictures');
-const style = /<style>([\s\S]*?)<\/style>/.exec(page);
-const oldDigest = createHash('sha256').update(style[1]).digest('base64');
-const bare = style[1].replace(/@font-face\s*\{[^}]*\}\n?/g, '');
-if (bare === style[1] || !page.includes(`'sha256-${oldDigest}'`)) {
-  throw new Error(`make_floor: no fonts or no style digest in ${input}`);
+strip(/ (?:data-)?src="[^"]*\.png[^"]*"/g, 'pictures');
+// The fonts' style goes, and its digest with it.
+const fonts = /<style id="Fonts"[^>]*>([\s\S]*?)<\/style>\n?/.exec(page);
+const digest = fonts && createHash('sha256').update(fonts[1]).digest('base64');
+if (!fonts || !page.includes(` 'sha256-${digest}'`)) {
+  throw new Error(`make_floor: no fonts' style or no digest of it in ${input}`);
 }
-const digest = createHash('sha256').update(bare).digest('base64');
-page = page.replace(style[0], `<style>${bare}</style>`).replace(`'sha256-${oldDigest}'`, `'sha256-${digest}'`);
+page = page.replace(fonts[0], '').replace(` 'sha256-${digest}'`, '');
 writeFileSync(output, page);

@@ -17,24 +17,48 @@ async function slowDown(context, page) {
   await session.send('Network.enable');
   await session.send('Network.emulateNetworkConditions', { offline: false, ...phone });
   await session.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+  return session;
 }
 
-// First paint, ready to calculate (the page's own mark) and the load event, from navigation start.
-async function measure(page, url, calculator) {
-  await page.goto(url, { waitUntil: 'load' });
-  if (calculator) {
-    await page.locator('html[data-ready]').waitFor({ state: 'attached' });
-  }
-  return page.evaluate(async () => {
-    const entry = (name) => performance.getEntriesByName(name)[0];
-    while (!entry('first-contentful-paint')) {
-      await new Promise((resolve) => requestAnimationFrame(resolve));
-    }
+// First paint, ready to calculate (the page's own mark) and the load event, from navigation start,
+// and the files that came over the network, once the page has all of them and its pictures (the
+// floor has neither mark nor pictures). Asked once through the browser's own protocol, the page
+// answering when they are there: waiting through a locator would first put Playwright's script
+// into the page at its load event, and asking again and again would take the page's main thread,
+// both for tens of milliseconds at CPU x4.
+const figures = (calculator) => `new Promise((resolve) => {
+  const entry = (name) => performance.getEntriesByName(name)[0];
+  const answer = () => {
+    const navigation = performance.getEntriesByType('navigation')[0];
+    const paint = entry('first-contentful-paint');
     const ready = entry('brivolt-ready');
-    return { paint: entry('first-contentful-paint').startTime, ready: ready ? ready.startTime : NaN,
-      load: performance.getEntriesByType('navigation')[0].loadEventStart,
-      requests: performance.getEntriesByType('resource').filter((r) => r.transferSize > 0).length };
+    const pictures = [...document.querySelectorAll('main img')];
+    if (navigation && navigation.loadEventEnd > 0 && paint
+        && (!${calculator} || (ready && pictures.every((p) => p.currentSrc && p.complete)))) {
+      resolve({ paint: paint.startTime, ready: ready ? ready.startTime : NaN, load: navigation.loadEventStart,
+        requests: performance.getEntriesByType('resource').filter((r) => r.transferSize > 0).length });
+    }
+  };
+  new PerformanceObserver(answer).observe({ type: 'paint', buffered: true });
+  new PerformanceObserver(answer).observe({ type: 'mark', buffered: true });
+  addEventListener('load', () => setTimeout(answer));
+  document.addEventListener('load', answer, true);  // a picture's
+  document.addEventListener('error', answer, true);
+  answer();
+})`;
+async function measure(session, page, url, calculator) {
+  await page.goto(url, { waitUntil: 'commit' });
+  let timer;
+  const late = new Promise((resolve, reject) => {
+    timer = setTimeout(() => reject(new Error(`${url}: no first paint, ready and load in a minute`)), 60_000);
   });
+  const answer = session.send('Runtime.evaluate', { expression: figures(calculator), awaitPromise: true,
+    returnByValue: true });
+  try {
+    return (await Promise.race([answer, late])).result.value;
+  } finally {
+    clearTimeout(timer);
+  }
 }
 
 async function visit(browser, url, { calculator = false, throughWorker = false } = {}) {
@@ -46,8 +70,8 @@ async function visit(browser, url, { calculator = false, throughWorker = false }
       await page.evaluate(() => navigator.serviceWorker.ready);
       await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
     }
-    await slowDown(context, page);
-    return await measure(page, url, calculator);
+    const session = await slowDown(context, page);
+    return await measure(session, page, url, calculator);
   } finally {
     await context.close();
   }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the page, its layout and its web app manifest from the control table, when the page is
 // built, and the table itself for the page's tests; the style is the hand-written one with the
-// layout, after the fonts' rules and before the picture sheet's, which place each picture's part
-// of the sheet in its box. Usage: make_page OUTPUT_DIRECTORY FONTS.css STYLE.css PICTURES.css
+// layout, before the picture sheet's, which place each picture's part of the sheet in its box.
+// Usage: make_page OUTPUT_DIRECTORY STYLE.css PICTURES.css
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -65,26 +65,23 @@ bool Write(const std::string& path, const std::string& content) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: make_page OUTPUT_DIRECTORY FONTS.css STYLE.css PICTURES.css\n");
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: make_page OUTPUT_DIRECTORY STYLE.css PICTURES.css\n");
         return 2;
     }
     const std::string directory = argv[1];
     const std::vector<form::TControlEntry> controls(std::begin(form::FormControls),
                                                     std::end(form::FormControls));
-    std::ifstream fontFile(argv[2], std::ios::binary);
-    std::ifstream styleFile(argv[3], std::ios::binary);
-    std::ifstream pictureFile(argv[4], std::ios::binary);
-    const std::string handWritten = std::string{std::istreambuf_iterator<char>(fontFile), {}} +
-                                    std::string{std::istreambuf_iterator<char>(styleFile), {}};
+    std::ifstream styleFile(argv[2], std::ios::binary);
+    std::ifstream pictureFile(argv[3], std::ios::binary);
+    const std::string handWritten{std::istreambuf_iterator<char>(styleFile), {}};
     std::optional<std::string> style = web::PageCss(handWritten, controls);
     if (style) {
         *style += std::string{std::istreambuf_iterator<char>(pictureFile), {}};
     }
-    if (!fontFile || !styleFile || !pictureFile || !style) {
-        std::fprintf(stderr,
-                     "make_page: %s, %s and %s are no style with an @media (--phone) block\n",
-                     argv[2], argv[3], argv[4]);
+    if (!styleFile || !pictureFile || !style) {
+        std::fprintf(stderr, "make_page: %s and %s are no style with an @media (--phone) block\n",
+                     argv[2], argv[3]);
         return 1;
     }
     TTableTexts texts;

@@ -61,8 +61,11 @@ std::string Button(const TControlEntry& control, std::string_view text) {
            ">" + EscapeHtml(text) + "</button>";
 }
 
+// The page's script gives a picture its source once the module is in, so that on a slow line the
+// pictures do not share it with the module the page waits for.
 std::string Picture(const TControlEntry& control) {
-    return "<img" + Attribute("id", control.Name) + Attribute("src", std::string(PictureSheet)) +
+    return "<img" + Attribute("id", control.Name) +
+           Attribute("data-src", std::string(PictureSheet)) +
            Attribute("alt", control.Decorative ? "" : control.AccessibleName) + ">";
 }
 

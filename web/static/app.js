@@ -101,7 +101,6 @@ function fitFigures() {
 }
 addEventListener('resize', fitFigures);
 new MutationObserver(fitFigures).observe(form, { subtree: true, childList: true, characterData: true });
-document.fonts.ready.then(fitFigures);
 
 // A field entered by a tap or a click has its whole text selected, as one entered by Tab has, so
 // that what is typed replaces it; a drag that selects part of it keeps that part.
@@ -122,15 +121,6 @@ const about = byId(aboutButton.getAttribute('aria-controls'));
 aboutButton.addEventListener('click', () => about.showModal());
 about.addEventListener('close', () => aboutButton.focus());
 
-// A damaged picture leaves its box empty.
-for (const picture of document.querySelectorAll('main img')) {
-  const empty = () => picture.classList.add('damaged');
-  if (picture.complete && picture.naturalWidth === 0) {
-    empty();
-  }
-  picture.addEventListener('error', empty);
-}
-
 // The page draws first: the module starts after the first frame, or at once where no frame
 // comes (a hidden tab).
 const firstFrame = new Promise((resolve) => {
@@ -142,13 +132,32 @@ const firstFrame = new Promise((resolve) => {
   }
 });
 
-firstFrame.then(load).then((module) => {
+// The fonts and the pictures are asked for once the module is in, or has failed, so that on a
+// slow line they do not share it with the module the page waits for. Until then the texts are in
+// the system's font, as they are while a font loads. A damaged picture leaves its box empty.
+function show(picture) {
+  return new Promise((resolve) => {
+    picture.addEventListener('load', resolve, { once: true });
+    picture.addEventListener('error', () => {
+      picture.classList.add('damaged');
+      resolve();
+    }, { once: true });
+    picture.src = picture.dataset.src;
+  });
+}
+function dress() {
+  byId('Fonts').media = 'all';
+  const pictures = [...document.querySelectorAll('main img')].map(show);
+  return Promise.all([document.fonts.ready.then(fitFigures), ...pictures]);
+}
+
+const dressed = firstFrame.then(load).then((module) => {
   module._FormCreate();
   performance.mark('brivolt-ready');
   document.documentElement.dataset.ready = '';
   calculator = module;
   runWaiting();
-}).catch(fail);
+}).catch(fail).then(dress);
 
 // A plan in the address, on opening or typed in later, is filled in and calculated; the module
 // keeps the address's plan in step with «Посчитать» and «Сброс».
@@ -156,12 +165,16 @@ run((m) => m._OpenAddressPlan());
 window.addEventListener('hashchange', () => run((m) => m._OpenAddressPlan()));
 
 // Offline use needs a secure origin; elsewhere the page simply works online. The worker starts
-// once the page has loaded, so that it stores what the page fetched instead of competing with it.
+// once the page has loaded and has its fonts and pictures, so that it stores what the page
+// fetched instead of competing with it.
 if ('serviceWorker' in navigator) {
-  const register = () => navigator.serviceWorker.register('sw.js').catch(() => {});
-  if (document.readyState === 'complete') {
-    register();
-  } else {
-    window.addEventListener('load', register, { once: true });
-  }
+  const loaded = new Promise((resolve) => {
+    if (document.readyState === 'complete') {
+      resolve();
+    } else {
+      window.addEventListener('load', resolve, { once: true });
+    }
+  });
+  Promise.all([loaded, dressed]).then(() => navigator.serviceWorker.register('sw.js'))
+    .catch(() => {});
 }

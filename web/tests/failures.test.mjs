@@ -20,6 +20,12 @@ async function expectFailureShown(page) {
   // The about box still opens.
   await press(page, 'Button3');
   await expect(page.locator('#About')).toBeVisible();
+  // The window is drawn as ever, its pictures and fonts included.
+  await expect.poll(() => page.locator('#Image8').evaluate((img) => img.naturalWidth)).toBeGreaterThan(0);
+  expect(await page.evaluate(async () => {
+    await document.fonts.ready;
+    return [...document.fonts].filter((face) => face.status === 'loaded').length;
+  })).toBeGreaterThan(0);
 }
 
 // Each: what goes wrong, and how the test makes it go wrong before the page opens.

@@ -6,7 +6,7 @@ import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { expect, test } from '@playwright/test';
 import { sitePath } from './page_files.mjs';
-import { expectTexts, openPage, press, setField } from './page_helpers.mjs';
+import { expectTexts, openPage, press, setField, untilDrawn } from './page_helpers.mjs';
 import { startServer } from './static_server.mjs';
 
 async function untilControlled(page) {
@@ -66,6 +66,7 @@ test('after the first visit the page reloads and calculates with the network cut
   await context.setOffline(true);
   await page.reload();
   await page.locator('html[data-ready]').waitFor({ state: 'attached' });
+  await untilDrawn(page);
   await setField(page, 'Kol08', '3');
   await press(page, 'Button1');
   await expectTexts(page, { Cost1: '600', Cost2: '450', Cost3: '1800', PeopAll: '18' });

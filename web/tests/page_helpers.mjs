@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the page's tests do to the page: open it until the module has bound the controls, type
-// into a field by its control name, read the results.
+// What the page's tests do to the page: open it until the module has bound the controls and the
+// window is drawn, type into a field by its control name, read the results.
 import { expect, test } from '@playwright/test';
 
 export { countEdits, levelEdits, prices, times, totals } from './page_cases.mjs';
@@ -8,6 +8,15 @@ export { countEdits, levelEdits, prices, times, totals } from './page_cases.mjs'
 export async function openPage(page, path = '/') {
   await page.goto(path);
   await page.locator('html[data-ready]').waitFor({ state: 'attached' });
+  await untilDrawn(page);
+}
+
+// The pictures and fonts come after the module: until every picture is in (or has failed) and no
+// font is still loading, the window is not drawn as it will stay.
+export async function untilDrawn(page) {
+  await page.waitForFunction(() => [...document.querySelectorAll('main img')]
+    .every((picture) => picture.currentSrc && picture.complete));
+  await page.evaluate(() => document.fonts.ready);
 }
 
 export const text = (page, name) => page.locator(`#${name}`).evaluate(

@@ -24,6 +24,33 @@ test('the pictures come in one file, each box showing a picture of its own', asy
   expect(drawn.size).toBe(19);
 });
 
+// On a slow line the module the page waits for has the line to itself: the pictures and fonts
+// are asked for once it is in, and then drawn.
+test('the pictures and fonts are asked for only once the module is in', async ({ page }) => {
+  let release;
+  const held = new Promise((resolve) => { release = resolve; });
+  const asked = [];
+  page.on('request', (request) => asked.push(new URL(request.url()).pathname));
+  await page.route('**/brivolt.wasm*', async (route) => { await held; await route.continue(); });
+  const decorations = () => asked.filter((path) => path.endsWith('.woff2') || path === '/pictures.png');
+  await page.goto('/');
+  // The page is drawn and its script is waiting for the wasm.
+  await page.waitForFunction(() => performance.getEntriesByName('first-contentful-paint').length > 0);
+  await expect.poll(() => asked).toContain('/brivolt.js');
+  await expect(page.locator('#Image8')).toBeHidden();
+  expect(decorations()).toEqual([]);
+  release();
+  await page.locator('html[data-ready]').waitFor({ state: 'attached' });
+  await expect.poll(() => page.locator('#Image8').evaluate((img) => img.naturalWidth)).toBeGreaterThan(0);
+  await expect(page.locator('#Image8')).toBeVisible();
+  expect(await page.evaluate(async () => {
+    await document.fonts.ready;
+    return [...document.fonts].filter((face) => face.status === 'loaded').length;
+  })).toBeGreaterThan(0);
+  expect(decorations()).toContain('/pictures.png');
+  expect(decorations().filter((path) => path.endsWith('.woff2')).length).toBeGreaterThan(0);
+});
+
 test('damaged pictures leave their boxes empty and the page working', async ({ page }) => {
   await page.route('**/*.png*', (route) => route.fulfill({ contentType: 'image/png', body: 'not a picture' }));
   await openPage(page);

@@ -12,6 +12,8 @@ async function shoot(browser, options, file, full) {
   const page = await context.newPage();
   await page.goto(url);
   await page.locator('html[data-ready]').waitFor({ state: 'attached' });
+  await page.waitForFunction(() => [...document.querySelectorAll('main img')]
+    .every((picture) => picture.currentSrc && picture.complete));
   for (const [name, value] of Object.entries(army)) {
     await page.locator(`#${name}`).fill(value);
   }

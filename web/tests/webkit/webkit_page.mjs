@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the WebKit tests do to the page through WebDriver: open it until the module has bound
-// the controls, type into a field, press a control, wait for texts.
+// the controls and the window is drawn, type into a field, press a control, wait for texts.
 import assert from 'node:assert/strict';
 import { By } from 'selenium-webdriver';
 
@@ -10,6 +10,10 @@ export async function openPage(browser, url) {
   await browser.get(url);
   await browser.wait(async () => browser.executeScript(() => 'ready' in document.documentElement.dataset),
     limit, 'the module did not bind the controls');
+  // The pictures and fonts come after the module.
+  await browser.wait(async () => browser.executeScript(() => [...document.querySelectorAll('main img')]
+    .every((picture) => picture.currentSrc && picture.complete)), limit, 'the pictures did not come');
+  await browser.executeAsyncScript((done) => { document.fonts.ready.then(() => done()); });
 }
 
 export const byId = (browser, name) => browser.findElement(By.id(name));
