@@ -3,19 +3,22 @@
 # changed under the same version, and compares the service worker's cache names: the same files
 # keep the name (visitors keep their copy), changed ones get a new one (or offline visitors stay
 # on the old files until the version number changes).
-# Run as a script with ASSEMBLE, PAGE, PAGE_LIST, STATIC, MODULE, VERSION, PYTHON, APP, UNSTORED
-# and WORK.
+# Run as a script with ASSEMBLE, PAGE, FONTS, PAGE_LIST, STATIC, MODULE, VERSION, PYTHON, ESBUILD,
+# APP, UNSTORED and WORK.
 cmake_minimum_required(VERSION 3.25)
 
 # The cache name of the site built from copies of the inputs, with `change` (a file under the
-# copied page/ or web/ folder, or nothing) one byte longer.
+# copied page/ or web/ folder, or nothing) a little longer: a space, or for a script a comment
+# that its small form keeps.
 function(cache_name change result)
   set(work ${WORK}/build)
   file(REMOVE_RECURSE ${work})
   file(MAKE_DIRECTORY ${work}/web)
   file(COPY ${PAGE}/ DESTINATION ${work}/page)
   file(COPY ${STATIC}/static ${STATIC}/generator ${STATIC}/copyright DESTINATION ${work}/web)
-  if(change)
+  if(change MATCHES "\\.js$")
+    file(APPEND ${work}/${change} "\n//! changed\n")
+  elseif(change)
     file(APPEND ${work}/${change} " ")
   endif()
   # The build's list of the page's files, in the copy.
@@ -23,9 +26,10 @@ function(cache_name change result)
   string(REPLACE "${PAGE}/" "${work}/page/" files "${files}")
   file(WRITE ${work}/page_list.txt "${files}")
   execute_process(COMMAND ${CMAKE_COMMAND} -DSITE=${work}/site -DPAGE=${work}/page
-                          -DPAGE_LIST=${work}/page_list.txt -DSTATIC=${work}/web
-                          -DMODULE=${MODULE} -DVERSION=${VERSION} -DZIP=${work}/site.zip
-                          -DPYTHON=${PYTHON} -DAPP=${APP} "-DUNSTORED=${UNSTORED}"
+                          -DFONTS=${FONTS} -DPAGE_LIST=${work}/page_list.txt
+                          -DSTATIC=${work}/web -DMODULE=${MODULE} -DVERSION=${VERSION}
+                          -DZIP=${work}/site.zip -DPYTHON=${PYTHON} -DESBUILD=${ESBUILD}
+                          -DAPP=${APP} "-DUNSTORED=${UNSTORED}"
                           -P ${ASSEMBLE}
                   RESULT_VARIABLE built)
   if(NOT built EQUAL 0)
