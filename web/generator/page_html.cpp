@@ -143,13 +143,19 @@ std::string AboutDialogHtml(const TPageTexts& texts) {
            "<form method=\"dialog\"><button>OK</button></form></dialog>\n";
 }
 
-// Shown, and spoken at once, when the calculator's module cannot load or run.
+// Shown, and spoken at once, when the calculator's module cannot load or run; and, in the same
+// look, shown by a browser whose JavaScript is off, where no script can show the other.
 std::string FailureNoticeHtml() {
-    return "<div" + Attribute("id", FailureNotice) + " role=\"alert\" hidden><h2>" +
-           "Калькулятор не работает</h2><p>Браузер не смог загрузить или запустить его модуль " +
-           "(WebAssembly), поэтому «Посчитать» и «Сброс» ничего не делают. Обновите страницу; " +
-           "если это не поможет, откройте её в другом браузере или разрешите этому сайту " +
-           "JavaScript и WebAssembly.</p></div>\n";
+    return "<div" + Attribute("id", FailureNotice) +
+           " class=\"failure\" role=\"alert\" hidden>"
+           "<h2>Калькулятор не работает</h2><p>Браузер не смог загрузить или запустить его модуль "
+           "(WebAssembly), поэтому «Посчитать» и «Сброс» ничего не делают. Обновите страницу; "
+           "если это не поможет, откройте её в другом браузере или разрешите этому сайту "
+           "JavaScript и WebAssembly.</p></div>\n"
+           "<noscript><div class=\"failure\"><h2>Калькулятор не работает</h2><p>Калькулятору "
+           "нужен JavaScript, а в этом браузере он выключен, поэтому «Посчитать» и «Сброс» "
+           "ничего не делают. Разрешите этому сайту JavaScript и WebAssembly и обновите "
+           "страницу.</p></div></noscript>\n";
 }
 
 std::string Head(const TPageTexts& texts) {

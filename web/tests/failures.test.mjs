@@ -67,6 +67,23 @@ test('WebAssembly switched off in the browser itself: the page says so', async (
   }
 });
 
+// With no script at all, the page itself says so, in the same look.
+test.describe('with JavaScript switched off', () => {
+  test.use({ javaScriptEnabled: false });
+  test('the page says so', async ({ page, browserName }) => {
+    test.skip(browserName === 'firefox', 'Playwright\'s Firefox cannot open a page with its scripts off');
+    await page.goto('/');
+    const notice = page.locator('.failure:not([hidden])');
+    await expect(notice).toHaveCount(1);
+    await expect(notice).toBeVisible();
+    await expect(notice).toContainText('Калькулятор не работает');
+    await expect(notice).toContainText('JavaScript');
+    await expect(notice).toBeInViewport();
+    expect(await notice.evaluate((e) => [getComputedStyle(e).fontFamily, getComputedStyle(e).color]))
+      .toEqual([expect.stringMatching(/^"?Brivolt Form/), 'rgb(0, 0, 0)']);
+  });
+});
+
 test('a command pressed before the module fails is not run, and the notice comes', async ({ page }) => {
   let release;
   const held = new Promise((resolve) => { release = resolve; });
