@@ -3,7 +3,7 @@
 // reader, and switches off the commands that need it. A module that aborts is made again and
 // the command runs once more.
 import { chromium, expect, firefox, test } from '@playwright/test';
-import { expectTexts, openPage, press, setField } from './page_helpers.mjs';
+import { expectDressed, expectTexts, openPage, press, setField } from './page_helpers.mjs';
 
 async function expectFailureShown(page) {
   const notice = page.getByRole('alert');
@@ -21,11 +21,7 @@ async function expectFailureShown(page) {
   await press(page, 'Button3');
   await expect(page.locator('#About')).toBeVisible();
   // The window is drawn as ever, its pictures and fonts included.
-  await expect.poll(() => page.locator('#Image8').evaluate((img) => img.naturalWidth)).toBeGreaterThan(0);
-  expect(await page.evaluate(async () => {
-    await document.fonts.ready;
-    return [...document.fonts].filter((face) => face.status === 'loaded').length;
-  })).toBeGreaterThan(0);
+  await expectDressed(page);
 }
 
 // Each: what goes wrong, and how the test makes it go wrong before the page opens.

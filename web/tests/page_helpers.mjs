@@ -19,6 +19,15 @@ export async function untilDrawn(page) {
   await page.evaluate(() => document.fonts.ready);
 }
 
+// The window as it stays: a picture decoded, and a font of the form's loaded.
+export async function expectDressed(page) {
+  await expect.poll(() => page.locator('#Image8').evaluate((img) => img.naturalWidth)).toBeGreaterThan(0);
+  expect(await page.evaluate(async () => {
+    await document.fonts.ready;
+    return [...document.fonts].filter((face) => face.status === 'loaded').length;
+  })).toBeGreaterThan(0);
+}
+
 export const text = (page, name) => page.locator(`#${name}`).evaluate(
   (element) => (element instanceof HTMLInputElement ? element.value : element.textContent));
 

@@ -3,7 +3,7 @@
 import { createHash } from 'node:crypto';
 import { expect, test } from '@playwright/test';
 import { controls } from './page_files.mjs';
-import { expectTexts, openPage, press, setField } from './page_helpers.mjs';
+import { expectDressed, expectTexts, openPage, press, setField } from './page_helpers.mjs';
 
 const pictures = controls.filter((c) => c.kind === 'picture');
 
@@ -41,12 +41,8 @@ test('the pictures and fonts are asked for only once the module is in', async ({
   expect(decorations()).toEqual([]);
   release();
   await page.locator('html[data-ready]').waitFor({ state: 'attached' });
-  await expect.poll(() => page.locator('#Image8').evaluate((img) => img.naturalWidth)).toBeGreaterThan(0);
+  await expectDressed(page);
   await expect(page.locator('#Image8')).toBeVisible();
-  expect(await page.evaluate(async () => {
-    await document.fonts.ready;
-    return [...document.fonts].filter((face) => face.status === 'loaded').length;
-  })).toBeGreaterThan(0);
   expect(decorations()).toContain('/pictures.png');
   expect(decorations().filter((path) => path.endsWith('.woff2')).length).toBeGreaterThan(0);
 });

@@ -2,6 +2,7 @@
 // Takes the README's pictures of the page after a calculation: a desktop window and a phone.
 // Usage: node screenshots.mjs PAGE_URL DESKTOP.png PHONE.png
 import { chromium } from '@playwright/test';
+import { untilDrawn } from './page_helpers.mjs';
 
 const [url, desktopFile, phoneFile] = process.argv.slice(2);
 const army = { Kol01: '500', Kol02: '300', Kol03: '1000', Kol04: '200', Kol06: '800', Kol09: '100',
@@ -12,8 +13,7 @@ async function shoot(browser, options, file, full) {
   const page = await context.newPage();
   await page.goto(url);
   await page.locator('html[data-ready]').waitFor({ state: 'attached' });
-  await page.waitForFunction(() => [...document.querySelectorAll('main img')]
-    .every((picture) => picture.currentSrc && picture.complete));
+  await untilDrawn(page);
   for (const [name, value] of Object.entries(army)) {
     await page.locator(`#${name}`).fill(value);
   }
