@@ -5,11 +5,11 @@
 # the page can calculate and one calculation; a first visit on a slow phone against the bare page
 # and the page's floor (its own document without its script, fonts and pictures), and a second
 # visit through the service worker; the bytes of a first visit; Lighthouse's four category
-# scores on desktop and mobile. Usage: web-benchmark.sh [ROUNDS]   (default 11)
+# scores on desktop and mobile. Usage: web-benchmark.sh [ROUNDS]   (default 21)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib.sh
-rounds=${1:-11}
+rounds=${1:-21}
 
 bash scripts/web-build.sh >/dev/null
 npm_tools web/benchmark

@@ -14,33 +14,39 @@ file(COPY ${generated_files} DESTINATION ${SITE})
 get_filename_component(module_dir ${MODULE} DIRECTORY)
 get_filename_component(module_name ${MODULE} NAME_WE)
 file(COPY ${module_dir}/${module_name}.wasm ${STATIC}/copyright DESTINATION ${SITE})
-# The scripts a first visit waits for, as small as they get: the same code, without comments and
-# with short names.
-foreach(script ${STATIC}/static/app.js ${MODULE})
-  get_filename_component(name ${script} NAME)
-  execute_process(COMMAND ${ESBUILD} ${script} --minify --charset=utf8 --format=esm
-                          --log-level=warning --outfile=${SITE}/${name} RESULT_VARIABLE minified)
-  if(NOT minified EQUAL 0)
-    message(FATAL_ERROR "Cannot make ${name} small")
-  endif()
-endforeach()
+# The script, in the page: the page's own with the module's, as small as they get (the same code,
+# without comments and with short names), in one piece. The module stays a dynamic import, so
+# that its code runs only once the page is drawn, and a failing one still leaves the page's
+# script to say so.
+set(script_parts ${SITE}-script)
+set(script ${SITE}-script.js)
+file(REMOVE_RECURSE ${script_parts})
+file(COPY ${STATIC}/static/app.js ${MODULE} DESTINATION ${script_parts})
+execute_process(COMMAND ${ESBUILD} ${script_parts}/app.js --bundle --minify --charset=utf8
+                        --format=esm --log-level=warning --outfile=${script}
+                RESULT_VARIABLE bundled)
+file(REMOVE_RECURSE ${script_parts})
+if(NOT bundled EQUAL 0)
+  message(FATAL_ERROR "Cannot make the page's script")
+endif()
 
-# The style, in the page: the one the generator wrote from the hand-written one and the control
-# table, and the fonts' rules, whose URLs are versioned like every other file's.
+# The style and the script, in the page: the style the generator wrote from the hand-written one
+# and the control table, the fonts' rules and the script, whose URLs are versioned like every
+# other file's.
 set(style ${SITE}-style.css)
 set(font_style ${SITE}-fonts.css)
 file(COPY_FILE ${PAGE}/style.css ${style})
 file(COPY_FILE ${FONTS} ${font_style})
 execute_process(COMMAND ${PYTHON} ${STATIC}/generator/version_urls.py ${SITE} ${PAGE}/site_urls.txt
-                        ${style} ${font_style} RESULT_VARIABLE versioned)
+                        ${style} ${font_style} ${script} RESULT_VARIABLE versioned)
 if(NOT versioned EQUAL 0)
   message(FATAL_ERROR "Cannot give the site's files their versioned URLs")
 endif()
-execute_process(COMMAND ${PYTHON} ${STATIC}/generator/inline_style.py ${SITE}/index.html
-                        ${style} ${font_style} RESULT_VARIABLE inlined)
-file(REMOVE ${style} ${font_style})
+execute_process(COMMAND ${PYTHON} ${STATIC}/generator/inline_parts.py ${SITE}/index.html
+                        ${style} ${font_style} ${script} RESULT_VARIABLE inlined)
+file(REMOVE ${style} ${font_style} ${script})
 if(NOT inlined EQUAL 0)
-  message(FATAL_ERROR "Cannot put the style into the page")
+  message(FATAL_ERROR "Cannot put the style and the script into the page")
 endif()
 
 # The service worker's cache is named after the version and everything it caches, so a deploy

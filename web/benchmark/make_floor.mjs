@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Writes the page's floor: the same document without what it fetches (its script, the module and
-// wasm it asks for early, its fonts, pictures, icons and manifest), so its first paint is what the
+// Writes the page's floor: the same document without its script and what it fetches (the wasm it
+// asks for early, its fonts, pictures, icons and manifest), so its first paint is what the
 // document alone costs.
 // Usage: node make_floor.mjs INDEX_HTML OUTPUT_HTML
 import { createHash } from 'node:crypto';
@@ -15,8 +15,14 @@ const strip = (pattern, what) => {
   }
   page = stripped;
 };
-strip(/<script\b[^>]*><\/script>\n?/g, 'script');
-strip(/<link rel="(?:modulepreload|preload|manifest|icon|apple-touch-icon)"[^>]*>\n?/g, 'early requests');
+// The script goes, and its digest with it.
+const script = /<script\b[^>]*>([\s\S]*?)<\/script>\n?/.exec(page);
+const scriptDigest = script && createHash('sha256').update(script[1]).digest('base64');
+if (!script || !page.includes(` 'sha256-${scriptDigest}'`)) {
+  throw new Error(`make_floor: no script or no digest of it in ${input}`);
+}
+page = page.replace(script[0], '').replace(` 'sha256-${scriptDigest}'`, '');
+strip(/<link rel="(?:preload|manifest|icon|apple-touch-icon)"[^>]*>\n?/g, 'early requests');
 strip(/ (?:data-)?src="[^"]*\.png[^"]*"/g, 'pictures');
 // The fonts' style goes, and its digest with it.
 const fonts = /<style id="Fonts"[^>]*>([\s\S]*?)<\/style>\n?/.exec(page);

@@ -87,6 +87,25 @@ for (let round = 0; round < rounds; round++) {
 }
 await browser.close();
 
+// How far a ratio of medians moves with the rounds drawn: the rounds resampled, with their
+// floor visits, the same way every run (a fixed seed), and the middle 90 % of the ratios.
+function interval(name, key) {
+  let seed = 1;
+  const random = () => {  // mulberry32
+    seed = (seed + 0x6d2b79f5) | 0;
+    let t = Math.imul(seed ^ (seed >>> 15), 1 | seed);
+    t = (t + Math.imul(t ^ (t >>> 7), 61 | t)) ^ t;
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  };
+  const ratios = [];
+  for (let draw = 0; draw < 2000; draw++) {
+    const picked = runs[name].map(() => Math.floor(random() * rounds));
+    ratios.push(median(picked.map((i) => runs[name][i][key])) / median(picked.map((i) => runs.floor[i].paint)));
+  }
+  ratios.sort((a, b) => a - b);
+  return `90 % of resampled rounds ${ratios[100].toFixed(2)}–${ratios[1899].toFixed(2)}`;
+}
+
 const floor = median(runs.floor.map((t) => t.paint));
 const ms = (value) => `${value.toFixed(0)} ms`;
 const ratio = (value) => (value / floor).toFixed(2);
@@ -101,6 +120,7 @@ for (const [name, title] of [['first', 'first visit'], ['repeat', 'repeat visit,
   const load = median(runs[name].map((t) => t.load));
   console.log(`${title}: first paint ${ms(paint)} = ${goal(paint, 1.05)}; ready ${ms(ready)} = ${goal(ready, 1.5)}; `
     + `load ${ms(load)} = ${ratio(load)}; files from the network ${median(runs[name].map((t) => t.requests))}`);
+  console.log(`  first paint: ${interval(name, 'paint')}; ready: ${interval(name, 'ready')}`);
   console.log(`  by round, first paint / floor's: ${byRound(name, 'paint')}`);
   console.log(`  by round, ready / floor's first paint: ${byRound(name, 'ready')}`);
 }

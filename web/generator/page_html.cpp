@@ -164,11 +164,9 @@ std::string Head(const TPageTexts& texts) {
            "script-src 'self' 'wasm-unsafe-eval'; object-src 'none'; base-uri 'none'; "
            "form-action 'none'\">\n"
            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-           // The module and its wasm are asked for with the page, not one after the other
-           // behind the script that imports the module and the module that fetches the wasm.
-           "<link rel=\"modulepreload\"" +
-           Attribute("href", ModuleFile) +
-           ">\n"
+           // The wasm is asked for with the page, not behind the script that fetches it. The
+           // script itself comes in the page's last bytes (put there when the site is put
+           // together), so that nothing but the wasm is asked for before the first paint.
            "<link rel=\"preload\"" +
            Attribute("href", WasmFile) +
            " as=\"fetch\" crossorigin>\n"
@@ -183,8 +181,7 @@ std::string Head(const TPageTexts& texts) {
            ">\n"
            "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n"
            "<link rel=\"icon\" href=\"icon-32.png\">\n"
-           "<link rel=\"apple-touch-icon\" href=\"icon-192.png\">\n"
-           "<script type=\"module\" src=\"app.js\"></script>\n</head>\n";
+           "<link rel=\"apple-touch-icon\" href=\"icon-192.png\">\n</head>\n";
 }
 
 }  // namespace

@@ -51,9 +51,9 @@ function run(command) {
   }
 }
 
-// The module is imported here rather than by this script's own import, so that a module the
-// host serves with the wrong type, a blocked request or a browser without WebAssembly still
-// leaves a script to say so.
+// The module is imported here rather than by this script's own import, so that its code runs
+// only when asked for, and a module that cannot run (a browser without WebAssembly, a wasm that
+// does not come or is damaged) still leaves a script to say so.
 function load() {
   return import('./brivolt.js').then(({ default: createModule }) => createModule());
 }

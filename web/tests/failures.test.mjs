@@ -26,9 +26,8 @@ async function expectFailureShown(page) {
 
 // Each: what goes wrong, and how the test makes it go wrong before the page opens.
 const failures = [
-  ['the module served as a file of unknown type', (page) => page.route('**/brivolt.js*', async (route) =>
-    route.fulfill({ response: await route.fetch(), headers: { 'content-type': 'application/octet-stream' } }))],
-  ['the module\'s request blocked', (page) => page.route('**/brivolt.js*', (route) => route.abort('blockedbyclient'))],
+  ['the WebAssembly file\'s request blocked', (page) => page.route('**/brivolt.wasm*', (route) =>
+    route.abort('blockedbyclient'))],
   ['the WebAssembly file missing', (page) => page.route('**/brivolt.wasm*', (route) =>
     route.fulfill({ status: 404, body: 'not found' }))],
   ['the WebAssembly file damaged', (page) => page.route('**/brivolt.wasm*', (route) =>

@@ -27,10 +27,6 @@ for (const name of stockServers) {
     execFileSync('/usr/bin/python3', ['-m', 'zipfile', '-e', buildFile(zip), join(root, subPath)]);
     const server = await startStockServer(name, folder, root);
     try {
-      const types = {};
-      page.on('response', (response) => {
-        types[new URL(response.url()).pathname.split('/').pop()] = response.headers()['content-type'];
-      });
       await page.goto(new URL(subPath, server.url).href);
       await page.locator('html[data-ready], #Failure:not([hidden])').first()
         .waitFor({ state: 'attached' });
@@ -42,12 +38,10 @@ for (const name of stockServers) {
       const shown = [...example.totals, ...example.times];
       await expectTexts(page, Object.fromEntries([...totals, ...times.flat()]
         .map((label, i) => [label, shown[i]])));
-      // Every script went out as JavaScript, whatever else the server guessed.
-      const scripts = Object.keys(types).filter((file) => /\.m?js$/.test(file));
-      expect(scripts.length).toBeGreaterThan(1);
-      for (const file of scripts) {
-        expect(types[file], file).toMatch(/^(text|application)\/javascript\b/);
-      }
+      // The page's script is in the page; the worker's goes out as JavaScript, which a browser
+      // insists on before it runs a worker.
+      const worker = await page.request.get(new URL('sw.js', page.url()).href);
+      expect(worker.headers()['content-type']).toMatch(/^(text|application)\/javascript\b/);
     } finally {
       await server.stop();
       await rm(folder, { recursive: true, force: true });

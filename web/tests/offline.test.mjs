@@ -126,7 +126,7 @@ test('the first visit stores what the page fetched, and a repeat visit asks only
     const fetchedAgain = Object.entries(counts).filter(([path, count]) => path !== '/' && path !== tabIcon && count > 1);
     expect(fetchedAgain).toEqual([]);
     const picture = await page.locator('#Image8').evaluate((img) => new URL(img.currentSrc).pathname);
-    expect(Object.keys(counts)).toEqual(expect.arrayContaining(['/', '/app.js', '/brivolt.wasm', picture]));
+    expect(Object.keys(counts)).toEqual(expect.arrayContaining(['/', '/brivolt.wasm', picture]));
 
     site.answered.length = 0;
     await openPage(page, site.url('/'));

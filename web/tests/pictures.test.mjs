@@ -36,7 +36,7 @@ test('the pictures and fonts are asked for only once the module is in', async ({
   await page.goto('/');
   // The page is drawn and its script is waiting for the wasm.
   await page.waitForFunction(() => performance.getEntriesByName('first-contentful-paint').length > 0);
-  await expect.poll(() => asked).toContain('/brivolt.js');
+  await expect.poll(() => asked).toContain('/brivolt.wasm');
   await expect(page.locator('#Image8')).toBeHidden();
   expect(decorations()).toEqual([]);
   release();

@@ -100,7 +100,7 @@ test('the manifest installs the page, from whatever folder it is put in, as a pr
 });
 
 // The sources a fetch directive may name: the page's own origin, nothing, the module's
-// compilation and the digest of the page's own style.
+// compilation and the digests of the page's own styles and script.
 const allowedSources = [/^'self'$/, /^'none'$/, /^'wasm-unsafe-eval'$/, /^'sha256-[A-Za-z0-9+/=]+'$/];
 
 test('the content security policy lets nothing in from another origin', async ({ page, browser }) => {
