@@ -2,8 +2,8 @@
 // Times a first visit on a slow phone: Pixel 7, 150 ms latency, 1.6 Mbit/s down, 750 kbit/s up,
 // the CPU slowed four times. Each round visits the bare page, the page's floor (its document
 // alone) and the page with its service worker blocked, then the page once more through its
-// worker, in that order, each in a fresh browser profile; the figures are medians, as ratios to
-// the floor's first paint. A benchmark, not a test: it prints figures and the goals beside them.
+// worker, each in a fresh browser profile; the figures are medians, as ratios to the floor's
+// first paint. A benchmark, not a test: it prints figures and the goals beside them.
 // Usage: node phone_benchmark.mjs PAGE_URL FLOOR_URL BARE_URL ROUNDS
 import { chromium, devices } from '@playwright/test';
 
@@ -78,12 +78,21 @@ async function visit(browser, url, { calculator = false, throughWorker = false }
 }
 
 const browser = await chromium.launch({ executablePath: process.env.CHROME_PATH || '/usr/bin/chromium' });
-const runs = { bare: [], floor: [], first: [], repeat: [] };
+// Each round starts one visit further on, so that every kind of visit comes after every other
+// as often: what the browser still does for one visit after its profile is closed then falls on
+// each kind alike.
+const visits = [
+  ['bare', () => visit(browser, bareUrl)],
+  ['floor', () => visit(browser, floorUrl)],
+  ['first', () => visit(browser, pageUrl, { calculator: true })],
+  ['repeat', () => visit(browser, pageUrl, { calculator: true, throughWorker: true })],
+];
+const runs = Object.fromEntries(visits.map(([name]) => [name, []]));
 for (let round = 0; round < rounds; round++) {
-  runs.bare.push(await visit(browser, bareUrl));
-  runs.floor.push(await visit(browser, floorUrl));
-  runs.first.push(await visit(browser, pageUrl, { calculator: true }));
-  runs.repeat.push(await visit(browser, pageUrl, { calculator: true, throughWorker: true }));
+  for (let i = 0; i < visits.length; i++) {
+    const [name, run] = visits[(round + i) % visits.length];
+    runs[name].push(await run());
+  }
 }
 await browser.close();
 
