@@ -15,20 +15,17 @@ const strip = (pattern, what) => {
   }
   page = stripped;
 };
-// The script goes, and its digest with it.
-const script = /<script\b[^>]*>([\s\S]*?)<\/script>\n?/.exec(page);
-const scriptDigest = script && createHash('sha256').update(script[1]).digest('base64');
-if (!script || !page.includes(` 'sha256-${scriptDigest}'`)) {
-  throw new Error(`make_floor: no script or no digest of it in ${input}`);
-}
-page = page.replace(script[0], '').replace(` 'sha256-${scriptDigest}'`, '');
+// An inline element goes, and the digest that allows it with it.
+const stripInline = (pattern, what) => {
+  const element = pattern.exec(page);
+  const digest = element && ` 'sha256-${createHash('sha256').update(element[1]).digest('base64')}'`;
+  if (!element || !page.includes(digest)) {
+    throw new Error(`make_floor: no ${what} or no digest of it in ${input}`);
+  }
+  page = page.replace(element[0], '').replace(digest, '');
+};
+stripInline(/<script\b[^>]*>([\s\S]*?)<\/script>\n?/, 'script');
 strip(/<link rel="(?:preload|manifest|icon|apple-touch-icon)"[^>]*>\n?/g, 'early requests');
 strip(/ (?:data-)?src="[^"]*\.png[^"]*"/g, 'pictures');
-// The fonts' style goes, and its digest with it.
-const fonts = /<style id="Fonts"[^>]*>([\s\S]*?)<\/style>\n?/.exec(page);
-const digest = fonts && createHash('sha256').update(fonts[1]).digest('base64');
-if (!fonts || !page.includes(` 'sha256-${digest}'`)) {
-  throw new Error(`make_floor: no fonts' style or no digest of it in ${input}`);
-}
-page = page.replace(fonts[0], '').replace(` 'sha256-${digest}'`, '');
+stripInline(/<style id="Fonts"[^>]*>([\s\S]*?)<\/style>\n?/, "fonts' style");
 writeFileSync(output, page);
